@@ -1,0 +1,152 @@
+#include "platform/lua/Errors.h"
+
+#include <new>
+#include <string>
+
+namespace lua {
+
+namespace {
+
+constexpr const char* kErrorBoxType = "lua.ErrorBox";
+
+std::string MessageOf(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown host error";
+    }
+}
+
+int BoxGc(lua_State* L) {
+    static_cast<std::exception_ptr*>(lua_touserdata(L, 1))->~exception_ptr();
+    return 0;
+}
+
+int BoxToString(lua_State* L) {
+    const std::string message = MessageOf(*static_cast<std::exception_ptr*>(lua_touserdata(L, 1)));
+    lua_pushlstring(L, message.data(), message.size());
+    return 1;
+}
+
+void PushBox(lua_State* L, std::exception_ptr error) {
+    new (lua_newuserdata(L, sizeof(std::exception_ptr))) std::exception_ptr(std::move(error));
+    if (luaL_newmetatable(L, kErrorBoxType) != 0) {
+        lua_pushcfunction(L, BoxGc);
+        lua_setfield(L, -2, "__gc");
+        lua_pushcfunction(L, BoxToString);
+        lua_setfield(L, -2, "__tostring");
+    }
+    lua_setmetatable(L, -2);
+}
+
+const std::exception_ptr* ToBox(lua_State* L, int index) {
+    return static_cast<const std::exception_ptr*>(luaL_testudata(L, index, kErrorBoxType));
+}
+
+std::string ErrorMessage(lua_State* L, int index) {
+    size_t length = 0;
+    const char* text = luaL_tolstring(L, index, &length);
+    std::string message(text, length);
+    lua_pop(L, 1);
+    return message;
+}
+
+// The error value at `index` as a script error that knows the stack of `L`
+// from `level` on; host errors pass through as they are.
+std::exception_ptr WithStack(lua_State* L, int index, int level) {
+    if (const std::exception_ptr* boxed = ToBox(L, index)) {
+        try {
+            std::rethrow_exception(*boxed);
+        } catch (const ScriptError& error) {
+            if (error.Stack()) return *boxed;
+            ScriptError copy = error;
+            copy.SetStack(CaptureStack(L, level));
+            return std::make_exception_ptr(std::move(copy));
+        } catch (...) {
+            return *boxed;
+        }
+    }
+    ScriptError error(ErrorMessage(L, index));
+    error.SetStack(CaptureStack(L, level));
+    return std::make_exception_ptr(std::move(error));
+}
+
+// Runs at the point of error, before the stack unwinds.
+int MessageHandler(lua_State* L) {
+    try {
+        PushBox(L, WithStack(L, 1, 1));
+    } catch (...) {
+        lua_settop(L, 1);  // out of memory: keep the original value
+    }
+    return 1;
+}
+
+}  // namespace
+
+void PushError(lua_State* L, const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const ScriptError& scriptError) {
+        if (!scriptError.Stack() && scriptError.Inner() == nullptr) {
+            const std::string message = scriptError.Message();
+            lua_pushlstring(L, message.data(), message.size());
+            return;
+        }
+    } catch (...) {
+    }
+    PushBox(L, error);
+}
+
+std::exception_ptr ToException(lua_State* L) {
+    std::exception_ptr error;
+    if (const std::exception_ptr* boxed = ToBox(L, -1)) {
+        error = *boxed;
+    } else {
+        error = std::make_exception_ptr(ScriptError(ErrorMessage(L, -1)));
+    }
+    lua_pop(L, 1);
+    return error;
+}
+
+void ProtectedCall(lua_State* L, int nargs, int nresults) {
+    const int handler = lua_gettop(L) - nargs;
+    lua_pushcfunction(L, MessageHandler);
+    lua_insert(L, handler);
+    const int status = lua_pcall(L, nargs, nresults, handler);
+    if (status != LUA_OK) {
+        std::exception_ptr error = ToException(L);
+        lua_remove(L, handler);
+        std::rethrow_exception(error);
+    }
+    lua_remove(L, handler);
+}
+
+int Resume(lua_State* co, lua_State* from, int nargs) {
+    const int status = lua_resume(co, from, nargs);
+    if (status == LUA_OK || status == LUA_YIELD) return status;
+    std::exception_ptr error = WithStack(co, -1, 0);
+    lua_pop(co, 1);
+    std::rethrow_exception(error);
+}
+
+CallStack CaptureStack(lua_State* L, int level) {
+    CallStack stack;
+    lua_Debug ar;
+    for (int depth = level; lua_getstack(L, depth, &ar) != 0; ++depth) {
+        lua_getinfo(L, "Sln", &ar);
+        StackFrame frame;
+        if (ar.name != nullptr) frame.function = ar.name;
+        if (ar.currentline > 0) {
+            frame.hasLocation = true;
+            frame.line = ar.currentline;
+            const char* source = ar.source;
+            frame.chunk = (source[0] == '=' || source[0] == '@') ? std::string(source + 1) : std::string(ar.short_src);
+        }
+        stack.push_back(std::move(frame));
+    }
+    return stack;
+}
+
+}  // namespace lua
