@@ -124,6 +124,12 @@ void ProtectedCall(lua_State* L, int nargs, int nresults) {
 }
 
 int Resume(lua_State* co, lua_State* from, int nargs) {
+    // lua_resume itself does not refuse a finished coroutine: its stack is empty.
+    lua_Debug ar;
+    if (lua_status(co) == LUA_OK && lua_getstack(co, 0, &ar) == 0 && lua_gettop(co) == nargs) {
+        lua_pop(co, nargs);
+        throw ScriptError("cannot resume dead coroutine");
+    }
     const int status = lua_resume(co, from, nargs);
     if (status == LUA_OK || status == LUA_YIELD) return status;
     std::exception_ptr error = WithStack(co, -1, 0);

@@ -22,8 +22,9 @@ void PushError(lua_State* L, const std::exception_ptr& error);
 void ProtectedCall(lua_State* L, int nargs, int nresults);
 
 // Resumes coroutine `co` with `nargs` values on its stack. Returns LUA_OK when
-// it finished or LUA_YIELD; an error is thrown as by ProtectedCall, with the
-// coroutine's call stack.
+// it finished or LUA_YIELD, its results then alone on its stack (take them off
+// before the next resume); an error, a finished coroutine's included, is
+// thrown as by ProtectedCall, with the coroutine's call stack.
 int Resume(lua_State* co, lua_State* from, int nargs);
 
 // The call stack of `L` from `level` outwards.

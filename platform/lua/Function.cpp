@@ -18,9 +18,9 @@ void PushGcMetatable(lua_State* L, const void* key, lua_CFunction gc) {
 }  // namespace detail
 
 int RawResult::Push(lua_State* L) const {
-    if (kind_ != Kind::Value) return 0;
-    value_.Push(L);
-    return 1;
+    luaL_checkstack(L, static_cast<int>(values_.size()), "too many results");
+    for (const Ref& value : values_) value.Push(L);
+    return static_cast<int>(values_.size());
 }
 
 namespace {

@@ -184,23 +184,23 @@ void PushFunction(lua_State* L, F f, D defaults = {}) {
     lua_pushcclosure(L, &C::Entry, 1);
 }
 
-// What a raw callback hands back: nothing, one value, or a request to suspend
+// What a raw callback hands back: nothing, values, or a request to suspend
 // the calling coroutine.
 class RawResult {
 public:
-    static RawResult None() { return RawResult(Kind::None, {}); }
-    static RawResult Value(Ref value) { return RawResult(Kind::Value, std::move(value)); }
-    static RawResult Yield() { return RawResult(Kind::Yield, {}); }
+    static RawResult None() { return RawResult(false, {}); }
+    static RawResult Value(Ref value) { return RawResult(false, {std::move(value)}); }
+    static RawResult Values(std::vector<Ref> values) { return RawResult(false, std::move(values)); }
+    static RawResult Yield() { return RawResult(true, {}); }
 
-    bool IsYield() const { return kind_ == Kind::Yield; }
-    // Pushes the value and returns how many results there are (0 or 1).
+    bool IsYield() const { return yield_; }
+    // Pushes the values and returns how many there are.
     int Push(lua_State* L) const;
 
 private:
-    enum class Kind { None, Value, Yield };
-    RawResult(Kind kind, Ref value) : kind_(kind), value_(std::move(value)) {}
-    Kind kind_;
-    Ref value_;
+    RawResult(bool yield, std::vector<Ref> values) : yield_(yield), values_(std::move(values)) {}
+    bool yield_;
+    std::vector<Ref> values_;
 };
 
 // What a raw callback receives: the calling coroutine and the raw arguments.
@@ -251,5 +251,27 @@ struct Stack<std::function<Sig>> {
     }
     static bool Is(lua_State* L, int index) { return lua_isnoneornil(L, index) || lua_isfunction(L, index); }
 };
+
+}  // namespace lua
+
+namespace lua {
+
+// Converts a held value to T by the standard conversion, in protected mode, so
+// a value that does not fit throws the interpreter's conversion error as a
+// ScriptError instead of escaping an unprotected call.
+template <class T>
+T Convert(lua_State* L, const Ref& value) {
+    std::optional<std::decay_t<decltype(Stack<T>::Check(L, 1))>> result;
+    auto convert = [](lua_State* S) {
+        auto* out = static_cast<decltype(result)*>(lua_touserdata(S, 1));
+        out->emplace(Stack<T>::Check(S, 2));
+        return 0;
+    };
+    lua_pushcfunction(L, convert);
+    lua_pushlightuserdata(L, &result);
+    value.Push(L);
+    ProtectedCall(L, 2, 0);
+    return std::move(*result);
+}
 
 }  // namespace lua

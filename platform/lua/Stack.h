@@ -293,7 +293,7 @@ private:
 
 // Pushes each value in order.
 template <class... T>
-void Push(lua_State* L, const T&... values) {
+void Push([[maybe_unused]] lua_State* L, const T&... values) {
     (Stack<std::decay_t<T>>::Push(L, values), ...);
 }
 

@@ -1,0 +1,190 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Framework/Lua/ContentContract.h"
+#include "platform/lua/Class.h"
+#include "platform/lua/Function.h"
+#include "platform/lua/Ref.h"
+#include "platform/lua/ScriptError.h"
+
+namespace OrvexGames {
+
+// The static home of the one Lua state of the process: its globals and
+// registered types, the calls of the system into Lua, the workers and the
+// texts of values and errors for the log.
+class LuaMap {
+public:
+    using Table = lua::Ref;
+    using Values = std::vector<lua::Ref>;
+
+    // --- the state ---------------------------------------------------------
+    static lua_State* Lua() { return state_; }
+    static bool IsInitialized() { return initialized_; }
+    // Creates the state once; a second call does nothing.
+    static void Init();
+    // Closes the state, for a host that starts again (and for tests); held
+    // references must be gone by then.
+    static void Close();
+
+    // Base address of the shell's own scripts.
+    static std::string scriptRoot;
+    // The application's data folder, shown as "Assets" in call stacks.
+    static std::string dataFolderPath;
+    // Where "s" stores entries; empty while the shell has no sticky log.
+    static std::function<void(const std::string& key, const std::string& text)> stickyLog;
+    // The content text of a reactive state for the log text; empty until that type exists.
+    static std::function<std::optional<std::string>(lua_State*, int)> reactiveContentText;
+
+    // --- globals -------------------------------------------------------------
+    // Sets the global `key` to `value` as it converts: host callables become
+    // Lua functions, Lua values are stored as they are.
+    template <class T>
+        requires(!std::is_convertible_v<T, lua::RawCallback>) &&
+                requires(lua_State* L, const T& value) { lua::Stack<std::decay_t<T>>::Push(L, value); }
+    static void Register(const std::string& key, const T& value) {
+        lua::Push(state_, value);
+        lua_setglobal(state_, key.c_str());
+    }
+    template <class F>
+    static void RegisterFunction(const std::string& key, F function) {
+        lua::PushFunction(state_, std::move(function));
+        lua_setglobal(state_, key.c_str());
+    }
+    static void Register(const std::string& key, lua::RawCallback callback);
+    static lua::Ref Get(const std::string& key);
+    static std::optional<std::string> GetAsText(const std::string& key);
+    static Table CreateTable();
+    static lua::Ref CreateCoroutine(const lua::Ref& function);
+    // Any host value (engine objects, views, responses) as a value of the state.
+    template <class T>
+    static lua::Ref ToLua(const T& value) {
+        lua::Push(state_, value);
+        return lua::Ref::Pop(state_);
+    }
+
+    // --- host types ------------------------------------------------------------
+    // Registers T with the members its Lua face describes (DescribeLuaType,
+    // found beside T) and sets the global `key`, or T's full name.
+    template <class T>
+    static void RegisterType(const std::string& key = {}) {
+        lua::Class<T> type(state_, T::kLuaName);
+        DescribeLuaType(type);
+        type.Global((key.empty() ? std::string(T::kLuaName) : key).c_str());
+    }
+    // Extension methods of a static class: Ext::RegisterExtensions(L) adds them
+    // to the types they extend.
+    template <class Ext>
+    static void RegisterExtensionType() {
+        Ext::RegisterExtensions(state_);
+    }
+
+    // --- texts -------------------------------------------------------------------
+    // The log text of a value: tables dumped, reactive states by content,
+    // one-line JSON-looking strings indented, anything else by its debug text.
+    static std::string ToDebugString(const lua::Ref& value);
+    static std::string ToDebugString(lua_State* L, int index);
+    static std::string TableDebugPrint(const Table& table);
+    // The message, then one line per call-stack frame.
+    static std::string CallStackToHumanReadableString(const std::string& message,
+                                                      const std::optional<lua::CallStack>& callstack);
+    // Writes the text as an error line, then once more as a plain line.
+    static void OutputError(const std::string& message);
+
+    // --- converters ----------------------------------------------------------------
+    template <class R>
+    static void RegisterSimpleFunc() {
+        InstallConverter<R()>();
+    }
+    template <class T1, class R>
+    static void RegisterSimpleFunc() {
+        InstallConverter<R(T1)>();
+    }
+    static void RegisterSimpleAction() { InstallConverter<void()>(); }
+    template <class T1>
+    static void RegisterSimpleAction() {
+        InstallConverter<void(T1)>();
+    }
+    template <class T1, class T2>
+    static void RegisterAction() {
+        InstallConverter<void(T1, T2)>();
+    }
+
+    // --- calls into Lua ----------------------------------------------------------------
+    // Calls the function held by `function`; a script error is logged with its
+    // call stack and passed on. Returns the first result.
+    template <class... A>
+    static lua::Ref Call(const lua::Ref& function, const A&... args) {
+        PushCallee(function);
+        lua::Push(state_, args...);
+        return CallPushed(sizeof...(A));
+    }
+    // Calls the global `functionName`; "Missing global function <name>" when it is nil.
+    template <class... A>
+    static lua::Ref Call(const std::string& functionName, const A&... args) {
+        return Call(GlobalFunction(functionName), args...);
+    }
+    static lua::Ref Call(const char* functionName) { return Call(std::string(functionName)); }
+
+    // Hands the action and the values to the scripts' "runInWorker". A script
+    // error out of it is logged once more and goes no further.
+    static void RunLuaCallbackInWorker(const lua::Ref& action);
+    static void RunLuaCallbackInWorker(const std::function<void()>& action);
+    template <class P1, class... P>
+        requires(sizeof...(P) <= 1)
+    static void RunLuaCallbackInWorker(const lua::Ref& action, const P1& p1, const P&... p) {
+        if (!action.IsFunction()) throw lua::ScriptError("action (arg 1) should be function");
+        RunInWorker([&] {
+            Call(GlobalFunction(ContentContract::kRunInWorker), action, p1, p...);
+        });
+    }
+
+    static lua::Ref ChainFunctions(const lua::Ref& action, std::function<void()> callback);
+
+    // --- workers ------------------------------------------------------------------------
+    static lua::Ref GetCurrentWorkerHandle(bool throwException);
+    static void ResumeWorkerByHandle(const Values& args);
+    // Resumes `coroutine` with `args` (resumed from `from`, the main thread by
+    // default). The values it yields or returns; none after a script error,
+    // which is then logged with its inner errors.
+    static std::optional<Values> SafeResumeCoroutine(lua_State* coroutine, const Values& args,
+                                                     lua_State* from = nullptr);
+    static void LogThreadStack(const lua::Ref& value, const std::string& message);
+
+private:
+    template <class Sig>
+    static void InstallConverter();
+
+    static void PushCallee(const lua::Ref& function);
+    static lua::Ref CallPushed(int nargs);
+    static lua::Ref GlobalFunction(const std::string& name);
+    static void RunInWorker(const std::function<void()>& call);
+    static void RegisterLogGlobals();
+    static void RegisterConverters();
+
+    static lua_State* state_;
+    static bool initialized_;
+};
+
+template <class Sig>
+struct ConverterOf;
+template <class R, class... A>
+struct ConverterOf<R(A...)> {
+    static std::function<R(A...)> Make(lua::Ref function) {
+        return [function = std::move(function)](A... args) -> R {
+            lua::Ref result = LuaMap::Call(function, args...);
+            if constexpr (!std::is_void_v<R>) return lua::Convert<R>(LuaMap::Lua(), result);
+        };
+    }
+};
+
+template <class Sig>
+void LuaMap::InstallConverter() {
+    lua::CallbackConverter<Sig>::convert = &ConverterOf<Sig>::Make;
+}
+
+}  // namespace OrvexGames

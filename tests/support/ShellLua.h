@@ -1,0 +1,28 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/LogCapture.h"
+
+namespace testing_support {
+
+// The shell's one Lua state, fresh for each test, with the log captured.
+class ShellLua : public ::testing::Test {
+protected:
+    ShellLua();
+    ~ShellLua() override;
+
+    // Runs a chunk in the global environment; returns its first result as text.
+    std::string Run(const std::string& code, const std::string& chunk = "test");
+    // Runs one of the bundled content's boot scripts, "boot/<name>.lua".
+    void RunBootScript(const std::string& name);
+
+    LogCapture log;
+};
+
+// The text of a file of the source tree.
+std::string ReadSourceFile(const std::string& relativePath);
+
+}  // namespace testing_support
