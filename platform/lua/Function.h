@@ -17,9 +17,26 @@ namespace lua {
 // Every host function enters through here: a C++ exception becomes a Lua error
 // (ScriptError keeps its message, stack and inner error; any other host error
 // travels boxed). Lua's own errors and yields pass through untouched.
+// The thread (main state or coroutine) whose host function is running now;
+// null outside any. Host code that calls back into Lua calls on it, so the
+// scripts see the coroutine they are in.
+lua_State* RunningThread();
+
+class RunningThreadScope {
+public:
+    explicit RunningThreadScope(lua_State* L);
+    ~RunningThreadScope();
+    RunningThreadScope(const RunningThreadScope&) = delete;
+    RunningThreadScope& operator=(const RunningThreadScope&) = delete;
+
+private:
+    lua_State* previous_;
+};
+
 template <class Body>
 int Guard(lua_State* L, Body&& body) {
     try {
+        RunningThreadScope scope(L);
         return body();
     } catch (const std::exception&) {
         PushError(L, std::current_exception());

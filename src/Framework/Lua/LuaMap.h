@@ -24,6 +24,12 @@ public:
 
     // --- the state ---------------------------------------------------------
     static lua_State* Lua() { return state_; }
+    // Where calls into Lua run: the coroutine whose host function is running,
+    // else the main thread.
+    static lua_State* Thread() {
+        lua_State* running = lua::RunningThread();
+        return running != nullptr ? running : state_;
+    }
     static bool IsInitialized() { return initialized_; }
     // Creates the state once; a second call does nothing.
     static void Init();
@@ -119,9 +125,10 @@ public:
     // call stack and passed on. Returns the first result.
     template <class... A>
     static lua::Ref Call(const lua::Ref& function, const A&... args) {
-        PushCallee(function);
-        lua::Push(state_, args...);
-        return CallPushed(sizeof...(A));
+        lua_State* L = Thread();
+        PushCallee(L, function);
+        lua::Push(L, args...);
+        return CallPushed(L, sizeof...(A));
     }
     // Calls the global `functionName`; "Missing global function <name>" when it is nil.
     template <class... A>
@@ -159,8 +166,8 @@ private:
     template <class Sig>
     static void InstallConverter();
 
-    static void PushCallee(const lua::Ref& function);
-    static lua::Ref CallPushed(int nargs);
+    static void PushCallee(lua_State* L, const lua::Ref& function);
+    static lua::Ref CallPushed(lua_State* L, int nargs);
     static lua::Ref GlobalFunction(const std::string& name);
     static void RunInWorker(const std::function<void()>& call);
     static void RegisterLogGlobals();
@@ -177,7 +184,7 @@ struct ConverterOf<R(A...)> {
     static std::function<R(A...)> Make(lua::Ref function) {
         return [function = std::move(function)](A... args) -> R {
             lua::Ref result = LuaMap::Call(function, args...);
-            if constexpr (!std::is_void_v<R>) return lua::Convert<R>(LuaMap::Lua(), result);
+            if constexpr (!std::is_void_v<R>) return lua::Convert<R>(LuaMap::Thread(), result);
         };
     }
 };

@@ -27,22 +27,22 @@ void PushWorkerGlobal(lua_State* L, const char* name) {
 
 }  // namespace
 
-void LuaMap::PushCallee(const lua::Ref& function) {
-    function.Push(state_);
-    if (!lua_isfunction(state_, -1)) {
-        lua_pop(state_, 1);
+void LuaMap::PushCallee(lua_State* L, const lua::Ref& function) {
+    function.Push(L);
+    if (!lua_isfunction(L, -1)) {
+        lua_pop(L, 1);
         throw std::invalid_argument("the value to call holds no Lua function");
     }
 }
 
-lua::Ref LuaMap::CallPushed(int nargs) {
+lua::Ref LuaMap::CallPushed(lua_State* L, int nargs) {
     try {
-        lua::ProtectedCall(state_, nargs, 1);
+        lua::ProtectedCall(L, nargs, 1);
     } catch (const lua::ScriptError& error) {
         OutputError(ErrorText(error));
         throw;
     }
-    return lua::Ref::Pop(state_);
+    return lua::Ref::Pop(L);
 }
 
 lua::Ref LuaMap::GlobalFunction(const std::string& name) {
@@ -78,24 +78,26 @@ lua::Ref LuaMap::ChainFunctions(const lua::Ref& action, std::function<void()> ca
 }
 
 lua::Ref LuaMap::GetCurrentWorkerHandle(bool throwException) {
-    PushWorkerGlobal(state_, ContentContract::kCurrentRunningWorker);
-    lua::ProtectedCall(state_, 0, 1);
-    lua::Ref handle = lua::Ref::Pop(state_);
+    lua_State* L = Thread();
+    PushWorkerGlobal(L, ContentContract::kCurrentRunningWorker);
+    lua::ProtectedCall(L, 0, 1);
+    lua::Ref handle = lua::Ref::Pop(L);
     if (throwException && handle.IsNil()) throw lua::ScriptError("Function called outside a worker!");
     return handle;
 }
 
 void LuaMap::ResumeWorkerByHandle(const Values& args) {
-    PushWorkerGlobal(state_, ContentContract::kResumeWorker);
-    for (const lua::Ref& arg : args) arg.Push(state_);
-    lua::ProtectedCall(state_, static_cast<int>(args.size()), 0);
+    lua_State* L = Thread();
+    PushWorkerGlobal(L, ContentContract::kResumeWorker);
+    for (const lua::Ref& arg : args) arg.Push(L);
+    lua::ProtectedCall(L, static_cast<int>(args.size()), 0);
 }
 
 std::optional<LuaMap::Values> LuaMap::SafeResumeCoroutine(lua_State* coroutine, const Values& args, lua_State* from) {
     luaL_checkstack(coroutine, static_cast<int>(args.size()), "too many arguments to resume");
     for (const lua::Ref& arg : args) arg.Push(coroutine);
     try {
-        lua::Resume(coroutine, from != nullptr ? from : state_, static_cast<int>(args.size()));
+        lua::Resume(coroutine, from != nullptr ? from : Thread(), static_cast<int>(args.size()));
     } catch (const lua::ScriptError& error) {
         OutputError(ErrorText(error));
         int logged = 1;

@@ -38,6 +38,7 @@ TEST_F(LuaMapCallsTest, AWorkerSuspendedByAHostCallResumesWithItsResult) {
     Run("function job(prefix) local got = wait() result = prefix .. got end");
     LuaMap::RunLuaCallbackInWorker(LuaMap::Get("job"), std::string("got "));
     EXPECT_EQ(Run("return result"), "");
+    ASSERT_EQ(pending_.size(), 1u);
     Finish("it");
     EXPECT_EQ(Run("return result"), "got it");
     EXPECT_TRUE(log.Entries().empty());
