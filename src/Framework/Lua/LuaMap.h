@@ -126,9 +126,9 @@ public:
     template <class... A>
     static lua::Ref Call(const lua::Ref& function, const A&... args) {
         lua_State* L = Thread();
-        PushCallee(L, function);
+        const int handler = PushCallee(L, function);
         lua::Push(L, args...);
-        return CallPushed(L, sizeof...(A));
+        return CallPushed(L, handler, sizeof...(A));
     }
     // Calls the global `functionName`; "Missing global function <name>" when it is nil.
     template <class... A>
@@ -166,8 +166,9 @@ private:
     template <class Sig>
     static void InstallConverter();
 
-    static void PushCallee(lua_State* L, const lua::Ref& function);
-    static lua::Ref CallPushed(lua_State* L, int nargs);
+    // Pushes the message handler and the function; returns the handler's index.
+    static int PushCallee(lua_State* L, const lua::Ref& function);
+    static lua::Ref CallPushed(lua_State* L, int handler, int nargs);
     static lua::Ref GlobalFunction(const std::string& name);
     static void RunInWorker(const std::function<void()>& call);
     static void RegisterLogGlobals();
