@@ -30,7 +30,7 @@ struct FrameGuard {
 namespace detail {
 EngineState& Live() {
     if (!live) throw std::logic_error("No engine: make an engine::Engine first");
-    return live->state();
+    return *live->state_;
 }
 
 double SteadyClockSeconds() { return SteadySeconds(); }

@@ -9,6 +9,7 @@ namespace engine {
 class Scene;
 namespace detail {
 struct EngineState;
+EngineState& Live();
 }
 
 // The headless engine: one live instance at a time, made by the host (tests:
@@ -56,10 +57,8 @@ public:
     // The scene of objects kept across scene loads.
     Scene& persistentScene();
 
-    // Used by the engine's own parts.
-    detail::EngineState& state() noexcept { return *state_; }
-
 private:
+    friend detail::EngineState& detail::Live();
     std::unique_ptr<detail::EngineState> state_;
 };
 

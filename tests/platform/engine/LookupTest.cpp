@@ -39,7 +39,7 @@ std::vector<std::string> Ids(const std::vector<T*>& found) {
 }
 
 // root(w:root) { a(b:a1, w:a2) { a_child(w:ac) }, off(inactive; w:off) { off_child(w:oc) }, b(w:b) }
-struct LookupTest : ::testing::Test {
+struct EngineLookups : ::testing::Test {
     Engine engine;
     GameObject* root = GameObject::Create("root");
     GameObject* a = GameObject::Create("a");
@@ -65,7 +65,7 @@ struct LookupTest : ::testing::Test {
     }
 };
 
-TEST_F(LookupTest, OnTheObjectInComponentOrderWithBaseKindsMatching) {
+TEST_F(EngineLookups, OnTheObjectInComponentOrderWithBaseKindsMatching) {
     EXPECT_EQ(a->GetComponent<Widget>()->id(), "a1");
     EXPECT_EQ(a->GetComponent<Button>()->id(), "a1");
     EXPECT_EQ(a->GetComponent<Other>(), nullptr);
@@ -75,7 +75,7 @@ TEST_F(LookupTest, OnTheObjectInComponentOrderWithBaseKindsMatching) {
     EXPECT_EQ(a->componentCount(), 3);
 }
 
-TEST_F(LookupTest, InChildrenDepthFirstSelfIncludedActiveOnly) {
+TEST_F(EngineLookups, InChildrenDepthFirstSelfIncludedActiveOnly) {
     EXPECT_EQ(root->GetComponentInChildren<Widget>()->id(), "root");
     EXPECT_EQ(root->GetComponentInChildren<Button>()->id(), "a1");
     EXPECT_THAT(Ids(root->GetComponentsInChildren<Widget>()), ElementsAre("root", "a1", "a2", "ac", "b"));
@@ -85,7 +85,7 @@ TEST_F(LookupTest, InChildrenDepthFirstSelfIncludedActiveOnly) {
     EXPECT_EQ(off->GetComponentInChildren<Widget>(true)->id(), "off");
 }
 
-TEST_F(LookupTest, InParentsUpToTheRootInactiveIncluded) {
+TEST_F(EngineLookups, InParentsUpToTheRootInactiveIncluded) {
     auto* fromChild = offChild->GetComponent<Widget>();
     EXPECT_EQ(fromChild->GetComponentInParent<Widget>()->id(), "oc");
     EXPECT_THAT(Ids(offChild->GetComponentsInParent<Widget>()), ElementsAre("oc", "off", "root"));
@@ -94,7 +94,7 @@ TEST_F(LookupTest, InParentsUpToTheRootInactiveIncluded) {
     EXPECT_EQ(root->GetComponentInParent<Button>(), nullptr);
 }
 
-TEST_F(LookupTest, ComponentsLookUpThroughTheirObject) {
+TEST_F(EngineLookups, ComponentsLookUpThroughTheirObject) {
     Widget* widget = aChild->GetComponent<Widget>();
     EXPECT_EQ(widget->GetComponentInParent<Button>()->id(), "a1");
     EXPECT_THAT(Ids(widget->GetComponents<Widget>()), ElementsAre("ac"));
@@ -102,7 +102,7 @@ TEST_F(LookupTest, ComponentsLookUpThroughTheirObject) {
     EXPECT_EQ(widget->transform(), aChild->transform());
 }
 
-TEST_F(LookupTest, RectTransformsAreTransforms) {
+TEST_F(EngineLookups, RectTransformsAreTransforms) {
     GameObject* ui = GameObject::Create("ui", engine::TransformKind::Rect);
     EXPECT_NE(ui->GetComponent<engine::RectTransform>(), nullptr);
     EXPECT_EQ(ui->GetComponent<engine::Transform>(), ui->transform());

@@ -53,7 +53,7 @@ Routine Parent(Journal* journal, int childFrames) {
     journal->push_back("parent.end");
 }
 
-struct RoutineTest : ::testing::Test {
+struct EngineRoutines : ::testing::Test {
     Journal journal;  // outlives the engine
     Engine engine;
     Recorder* host = nullptr;
@@ -65,7 +65,7 @@ struct RoutineTest : ::testing::Test {
     }
 };
 
-TEST_F(RoutineTest, TheFirstStepRunsInsideTheStartCall) {
+TEST_F(EngineRoutines, TheFirstStepRunsInsideTheStartCall) {
     auto run = host->StartRoutine(WaitFrames(&journal, "r", 1));
     EXPECT_THAT(journal, ElementsAre("r.begin"));
     EXPECT_TRUE(run->IsRunning());
@@ -74,13 +74,13 @@ TEST_F(RoutineTest, TheFirstStepRunsInsideTheStartCall) {
     EXPECT_TRUE(run->IsDone());
 }
 
-TEST_F(RoutineTest, ANestedRoutineThatEndsAtOnceContinuesItsParentInTheSameResumption) {
+TEST_F(EngineRoutines, ANestedRoutineThatEndsAtOnceContinuesItsParentInTheSameResumption) {
     auto run = host->StartRoutine(Parent(&journal, 0));
     EXPECT_THAT(journal, ElementsAre("parent.begin", "child.begin", "child.end", "parent.end"));
     EXPECT_TRUE(run->IsDone());
 }
 
-TEST_F(RoutineTest, ANestedRoutineThatWaitsContinuesItsParentInTheFrameItEnds) {
+TEST_F(EngineRoutines, ANestedRoutineThatWaitsContinuesItsParentInTheFrameItEnds) {
     auto run = host->StartRoutine(Parent(&journal, 2));
     EXPECT_THAT(journal, ElementsAre("parent.begin", "child.begin"));
     journal.clear();
@@ -98,7 +98,7 @@ Routine AwaitOperation(Journal* journal, std::shared_ptr<FakeOperation> operatio
     journal->push_back("resumed");
 }
 
-TEST_F(RoutineTest, AFinishedOperationContinuesAtOnceAndAPendingOneInTheFrameAfterItEnds) {
+TEST_F(EngineRoutines, AFinishedOperationContinuesAtOnceAndAPendingOneInTheFrameAfterItEnds) {
     auto done = std::make_shared<FakeOperation>();
     done->done = true;
     host->StartRoutine(AwaitOperation(&journal, done));
@@ -117,7 +117,7 @@ TEST_F(RoutineTest, AFinishedOperationContinuesAtOnceAndAPendingOneInTheFrameAft
     EXPECT_THAT(journal, ElementsAre("host.Update", "resumed", "host.LateUpdate"));
 }
 
-TEST_F(RoutineTest, AConditionIsTestedOncePerFrameAfterTheFrameItWasSetIn) {
+TEST_F(EngineRoutines, AConditionIsTestedOncePerFrameAfterTheFrameItWasSetIn) {
     int tests = 0;
     bool flag = false;
     auto run = host->StartRoutine(Routine::FromSteps([&, started = false]() mutable {
@@ -144,7 +144,7 @@ Routine Guarded(Journal* journal) {
     while (true) co_await engine::NextFrame{};
 }
 
-TEST_F(RoutineTest, DisablingTheComponentStopsItsRoutinesAndDestroysTheirFrames) {
+TEST_F(EngineRoutines, DisablingTheComponentStopsItsRoutinesAndDestroysTheirFrames) {
     auto run = host->StartRoutine(Guarded(&journal));
     engine.Tick(0.1f);
     journal.clear();
@@ -158,7 +158,7 @@ TEST_F(RoutineTest, DisablingTheComponentStopsItsRoutinesAndDestroysTheirFrames)
     EXPECT_THAT(journal, ElementsAre("host.Update", "host.LateUpdate"));
 }
 
-TEST_F(RoutineTest, DestroyingTheComponentStopsItsRoutinesAndTheNestedOnes) {
+TEST_F(EngineRoutines, DestroyingTheComponentStopsItsRoutinesAndTheNestedOnes) {
     host->StartRoutine([](Journal* j) -> Routine {
         Sentinel outer{j, "outer"};
         co_await Guarded(j);
@@ -170,7 +170,7 @@ TEST_F(RoutineTest, DestroyingTheComponentStopsItsRoutinesAndTheNestedOnes) {
                                      "host.OnDisable", "host.OnDestroy"));
 }
 
-TEST_F(RoutineTest, StopRoutineEndsOneRoutineMidWay) {
+TEST_F(EngineRoutines, StopRoutineEndsOneRoutineMidWay) {
     auto stopped = host->StartRoutine(Guarded(&journal));
     auto other = host->StartRoutine(WaitFrames(&journal, "other", 1));
     journal.clear();
@@ -181,7 +181,7 @@ TEST_F(RoutineTest, StopRoutineEndsOneRoutineMidWay) {
     host->StopAllRoutines();
 }
 
-TEST_F(RoutineTest, EndOfFrameRoutinesRunAfterLateUpdateAndRenderingBeforeDestroys) {
+TEST_F(EngineRoutines, EndOfFrameRoutinesRunAfterLateUpdateAndRenderingBeforeDestroys) {
     engine.SetRenderHook([&] { journal.push_back("render"); });
     GameObject* doomed = GameObject::Create("Doomed");
     doomed->AddComponent<Recorder>(journal, "doomed");
@@ -197,7 +197,7 @@ TEST_F(RoutineTest, EndOfFrameRoutinesRunAfterLateUpdateAndRenderingBeforeDestro
                                      "render", "endOfFrame", "doomed.OnDisable", "doomed.OnDestroy"));
 }
 
-TEST_F(RoutineTest, ARoutineCanAwaitARoutineRunningElsewhere) {
+TEST_F(EngineRoutines, ARoutineCanAwaitARoutineRunningElsewhere) {
     auto* other = GameObject::Create("Other")->AddComponent<Recorder>(journal, "other");
     auto worker = other->StartRoutine(WaitFrames(&journal, "worker", 2));
     auto waiter = host->StartRoutine([](Journal* j, std::shared_ptr<RoutineRun> on) -> Routine {
@@ -235,7 +235,7 @@ private:
     int step_ = 0;
 };
 
-TEST_F(RoutineTest, AStateMachineHandsOverNestedRoutines) {
+TEST_F(EngineRoutines, AStateMachineHandsOverNestedRoutines) {
     bool called = false;
     host->StartRoutine(Routine(std::make_unique<Chain>(Note(&journal, "quick"), [&] { called = true; })));
     EXPECT_TRUE(called);
@@ -247,7 +247,7 @@ TEST_F(RoutineTest, AStateMachineHandsOverNestedRoutines) {
     EXPECT_TRUE(called);
 }
 
-TEST_F(RoutineTest, AnExceptionEndsTheRoutineWithALoggedErrorAndItsWaiterStays) {
+TEST_F(EngineRoutines, AnExceptionEndsTheRoutineWithALoggedErrorAndItsWaiterStays) {
     testing_support::LogCapture log;
     auto run = host->StartRoutine([](Journal* j) -> Routine {
         co_await [](Journal* jj) -> Routine {
@@ -265,7 +265,7 @@ TEST_F(RoutineTest, AnExceptionEndsTheRoutineWithALoggedErrorAndItsWaiterStays) 
     EXPECT_TRUE(run->IsRunning());
 }
 
-TEST_F(RoutineTest, NothingStartsOnAnInactiveObject) {
+TEST_F(EngineRoutines, NothingStartsOnAnInactiveObject) {
     testing_support::LogCapture log;
     host->gameObject()->SetActive(false);
     auto run = host->StartRoutine(Note(&journal, "ran"));
@@ -275,7 +275,7 @@ TEST_F(RoutineTest, NothingStartsOnAnInactiveObject) {
     EXPECT_EQ(log.Entries().size(), 1u);
 }
 
-TEST_F(RoutineTest, RoutinesStartedBetweenFramesWaitForTheNextFrame) {
+TEST_F(EngineRoutines, RoutinesStartedBetweenFramesWaitForTheNextFrame) {
     auto run = host->StartRoutine(Routine::FromSteps([&, n = 0]() mutable {
         journal.push_back("step" + std::to_string(n));
         return n++ < 2 ? Wait::NextFrame() : Wait::Done();
