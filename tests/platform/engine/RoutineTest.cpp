@@ -287,5 +287,31 @@ TEST_F(EngineRoutines, RoutinesStartedBetweenFramesWaitForTheNextFrame) {
     EXPECT_TRUE(run->IsDone());
 }
 
+TEST_F(EngineRoutines, CoroutinesAwaitConditionsWaitsAndEmptyThings) {
+    bool flag = false;
+    auto run = host->StartRoutine([](Journal* j, bool* f) -> Routine {
+        co_await std::shared_ptr<engine::Awaitable>();  // null: done
+        co_await Routine();                              // empty: ends at once
+        co_await engine::WaitUntil{[f] { return *f; }};
+        j->push_back("flag seen");
+        co_await Wait::For(Routine::FromSteps([j] {
+            j->push_back("state machine");
+            return Wait::Done();
+        }));
+        co_await Wait::NextFrame();
+        j->push_back("done");
+    }(&journal, &flag));
+    engine.Tick(0.1f);
+    EXPECT_FALSE(run->IsDone());
+    flag = true;
+    journal.clear();
+    engine.Tick(0.1f);
+    engine.Tick(0.1f);
+    EXPECT_THAT(journal, ElementsAre("host.Update", "flag seen", "state machine", "host.LateUpdate", "host.Update",
+                                     "done", "host.LateUpdate"));
+    EXPECT_TRUE(run->IsDone());
+    EXPECT_TRUE(host->StartRoutine(Routine())->IsDone());
+}
+
 }  // namespace
 }  // namespace engine_test
