@@ -20,8 +20,8 @@ class RoutineScheduler;
 // Base of the behaviour on a scene object. Derive, override the lifecycle
 // functions you need and add the component with GameObject::AddComponent<T>.
 //
-// Lifecycle (the engine calls these; do not call them yourself, nor the base
-// versions from overrides):
+// Lifecycle (the engine calls these, never call them yourself; a kind that does
+// not override Update or LateUpdate costs nothing in that step):
 //   Awake      once, when the object is first active in the hierarchy (at once
 //              when added to an active object), even if the component is disabled;
 //   OnEnable   each time the component becomes enabled on an active object

@@ -20,8 +20,8 @@ public:
 
     // Unique for the life of the process; never reused.
     int GetInstanceID() const noexcept { return instanceId_; }
-    // Destroy has been called on this object (or on its scene object); it
-    // still exists until the end of the frame.
+    // Destroy has been called on this very object; it still exists until the
+    // end of the frame.
     bool isDestroyRequested() const noexcept { return destroyRequested_; }
 
     // Destroys a scene object with its whole subtree, or one component, at the
