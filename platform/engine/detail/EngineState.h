@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/Event.h"
+#include "platform/engine/RuntimePlatform.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/detail/RoutineScheduler.h"
+#include "platform/engine/detail/World.h"
+
+namespace engine::detail {
+
+struct TimeState {
+    float deltaTime = 0;
+    float unscaledDeltaTime = 0;
+    float timeScale = 1;
+    double time = 0;
+    double unscaledTime = 0;
+    int frameCount = 0;
+    int targetFrameRate = -1;
+    std::function<double()> realtimeClock;  // empty: the steady clock
+    double steadyStart = 0;                 // steady-clock seconds when the engine was made
+};
+
+struct ApplicationState {
+    RuntimePlatform platform = RuntimePlatform::Android;
+    bool editor = false;
+    std::string persistentDataPath;
+    std::string temporaryCachePath;
+    bool quitRequested = false;
+    Event quitting;
+    Event lowMemory;
+};
+
+struct ScreenState {
+    int width = 1080;
+    int height = 1920;
+    int sleepTimeout = SleepTimeout::SystemSetting;
+};
+
+struct PlayerPrefsState {
+    bool loaded = false;
+    bool dirty = false;
+    nlohmann::json values = nlohmann::json::object();
+};
+
+struct RandomState {
+    std::mt19937 generator{0x5EED};
+    std::function<std::uint32_t()> source;
+};
+
+// Everything one engine instance holds.
+struct EngineState {
+    EngineState() : world(routines) {}
+
+    RoutineScheduler routines;
+    World world;
+    TimeState time;
+    ApplicationState application;
+    ScreenState screen;
+    PlayerPrefsState prefs;
+    RandomState random;
+    std::vector<std::pair<int, std::function<void()>>> pumps;
+    int nextPumpId = 0;
+    std::function<void()> inputHook;
+    std::function<void()> renderHook;
+    bool ticking = false;
+};
+
+// The live engine's state; throws std::logic_error when there is no engine.
+EngineState& Live();
+
+// Seconds of the system's steady clock.
+double SteadyClockSeconds();
+
+// Runs fn, logging any exception as an error. Returns false when it threw.
+bool Guarded(const std::function<void()>& fn) noexcept;
+
+}  // namespace engine::detail
