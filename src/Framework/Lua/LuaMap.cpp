@@ -7,7 +7,10 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Vector3.h"
 #include "platform/lua/State.h"
 #include "platform/lua/ValueText.h"
 
@@ -161,6 +164,9 @@ void LuaMap::RegisterLogGlobals() {
 }
 
 void LuaMap::RegisterConverters() {
+    RegisterSimpleFunc<engine::Vector3>();
+    RegisterSimpleFunc<engine::GameObject*>();
+    RegisterSimpleFunc<engine::Component*>();
     RegisterSimpleFunc<bool>();
     RegisterSimpleFunc<int>();
     RegisterSimpleFunc<float>();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Framework/Lua/ContentContract.h"
+#include "Framework/Lua/EngineObjects.h"
 #include "platform/lua/Class.h"
 #include "platform/lua/Function.h"
 #include "platform/lua/Ref.h"
