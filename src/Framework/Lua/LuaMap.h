@@ -15,6 +15,13 @@
 
 namespace OrvexGames {
 
+// The Lua name of a host type: its full name, namespace and name joined by
+// dots. The system's own types declare kLuaName; engine types specialise this.
+template <class T>
+struct LuaTypeName {
+    static constexpr const char* value = T::kLuaName;
+};
+
 // The static home of the one Lua state of the process: its globals and
 // registered types, the calls of the system into Lua, the workers and the
 // texts of values and errors for the log.
@@ -79,9 +86,9 @@ public:
     // found beside T) and sets the global `key`, or T's full name.
     template <class T>
     static void RegisterType(const std::string& key = {}) {
-        lua::Class<T> type(state_, T::kLuaName);
+        lua::Class<T> type(state_, LuaTypeName<T>::value);
         DescribeLuaType(type);
-        type.Global((key.empty() ? std::string(T::kLuaName) : key).c_str());
+        type.Global((key.empty() ? std::string(LuaTypeName<T>::value) : key).c_str());
     }
     // Extension methods of a static class: Ext::RegisterExtensions(L) adds them
     // to the types they extend.
