@@ -30,8 +30,6 @@ std::shared_ptr<Job> Reusable(const std::map<std::string, std::weak_ptr<Job>, st
 ContentSystem::ContentSystem(http::HttpClient& http, std::filesystem::path cacheFolder)
     : http_(http), cache_(std::move(cacheFolder)) {}
 
-ContentSystem::~ContentSystem() = default;
-
 std::shared_ptr<Operation> ContentSystem::Initialize() {
     if (!initialization_ || initialization_->Status() == OperationStatus::Failed) {
         initialization_ = std::make_shared<InitializeJob>(cache_);

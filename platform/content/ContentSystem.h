@@ -31,7 +31,6 @@ using TextOperation = LoadOperation<TextAsset>;
 class ContentSystem {
 public:
     ContentSystem(http::HttpClient& http, std::filesystem::path cacheFolder);
-    ~ContentSystem();
     ContentSystem(const ContentSystem&) = delete;
     ContentSystem& operator=(const ContentSystem&) = delete;
 

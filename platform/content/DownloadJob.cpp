@@ -22,21 +22,23 @@ std::uint64_t DownloadJob::DownloadedBytes() const {
 }
 
 void DownloadJob::Advance() {
-    for (auto it = running_.begin(); it != running_.end();) {
-        const http::HttpTransfer& transfer = *it->transfer;
-        if (!transfer.IsDone()) {
-            ++it;
-        } else if (transfer.Result() == http::HttpResult::Success) {
+    std::erase_if(running_, [&](const Running& running) {
+        const http::HttpTransfer& transfer = *running.transfer;
+        if (!transfer.IsDone()) return false;
+        if (transfer.Result() == http::HttpResult::Success) {
             finishedBytes_ += transfer.DownloadedBytes();
-            it = running_.erase(it);
-        } else {
-            Fail(it->url + ": " + transfer.Error());
-            AbortRunning();
-            return;
+        } else if (firstError_.empty()) {
+            firstError_ = running.url + ": " + transfer.Error();
         }
+        return true;
+    });
+    if (firstError_.empty()) StartWaiting();
+    if (!running_.empty()) return;
+    if (firstError_.empty()) {
+        Succeed();
+    } else {
+        Fail(firstError_);
     }
-    StartWaiting();
-    if (running_.empty()) Succeed();
 }
 
 void DownloadJob::StartWaiting() {

@@ -12,8 +12,9 @@
 
 namespace content {
 
-// Downloads files into the cache, a few at a time. The first failure ends the job; files
-// that arrived before it stay cached, so a new attempt fetches only the rest.
+// Downloads files into the cache, a few at a time. The first failure starts no more; the
+// job fails once the running downloads have ended, and what arrived stays cached, so a new
+// attempt fetches only the rest.
 class DownloadJob : public Job {
 public:
     struct File {
@@ -43,6 +44,7 @@ private:
     std::vector<Running> running_;
     std::uint64_t totalBytes_ = 0;
     std::uint64_t finishedBytes_ = 0;
+    std::string firstError_;
 };
 
 }  // namespace content
