@@ -11,7 +11,7 @@ namespace http {
 
 // HTTP client on libcurl's multi interface. Nothing runs in the background: requests move
 // on only inside Pump(), which the engine calls once per frame on the main thread.
-// TLS peers are always verified.
+// Only http and https are spoken; redirects are followed; TLS peers are always verified.
 class HttpClient {
 public:
     using CompletionCallback = std::function<void(HttpTransfer&)>;
