@@ -18,6 +18,7 @@ namespace OrvexGames {
 
 lua_State* LuaMap::state_ = nullptr;
 bool LuaMap::initialized_ = false;
+LuaMap::ScriptState LuaMap::scripts_;
 std::string LuaMap::scriptRoot;
 std::string LuaMap::dataFolderPath;
 std::function<void(const std::string&, const std::string&)> LuaMap::stickyLog;
@@ -144,6 +145,7 @@ lua::RawResult StickyLog(lua::CallContext& context) {
 void LuaMap::Init() {
     if (state_ != nullptr) return;
     state_ = lua::NewSandboxedState();
+    MakeFuncEnvMeta();
     RegisterLogGlobals();
     RegisterConverters();
     initialized_ = true;
@@ -151,6 +153,7 @@ void LuaMap::Init() {
 
 void LuaMap::Close() {
     if (state_ == nullptr) return;
+    scripts_ = {};
     lua_close(state_);
     state_ = nullptr;
     initialized_ = false;

@@ -97,6 +97,34 @@ public:
         Ext::RegisterExtensions(state_);
     }
 
+    // --- scripts ---------------------------------------------------------------
+    // The script environment of each base address, made on first use.
+    static std::map<std::string, lua::Ref>& Envs();
+    // The metatable of every script environment: reads fall back to, and new
+    // names go to, the global table.
+    static const lua::Ref& FuncEnvMeta();
+
+    using ChunkCallback = std::function<void(lua::Ref)>;
+    using ChunksCallback = std::function<void(std::vector<lua::Ref>)>;
+    // Loads "<base>/Lua/<path>.lua" ("boot/<path>.lua" for "boot"; no base means
+    // the script root), falling back to the script root's script of that path,
+    // compiles it into its environment and hands over the chunk, not run.
+    static void LoadLuaAsync(const std::optional<std::string>& baseAddress, const std::optional<std::string>& path,
+                             ChunkCallback onCompleted);
+    // Loads several scripts of one base address and hands over their chunks at
+    // once, in the order of `files`.
+    static void BatchLoadLuaAsync(const std::string& baseAddress, const std::vector<std::string>& files,
+                                  ChunksCallback onCompleted);
+    // Loads "<root>/<file>.lua" for each file, then compiles and runs them in
+    // order in the global environment, then calls `onCompleted`.
+    static void DoBootFiles(const std::string& root, const std::vector<std::string>& files,
+                            std::function<void()> onCompleted);
+    // Compiles the text into the environment of the base address under the
+    // chunk name "<base>/<path>".
+    static lua::Ref ParseLuaFileContent(const std::string& fileContent, const std::string& baseAddress,
+                                        const std::string& filePath);
+    static void SetRoot(const std::string& rootPath) { scriptRoot = rootPath; }
+
     // --- texts -------------------------------------------------------------------
     // The log text of a value: tables dumped, reactive states by content,
     // one-line JSON-looking strings indented, anything else by its debug text.
@@ -181,6 +209,16 @@ private:
     static void RunInWorker(const std::function<void()>& call);
     static void RegisterLogGlobals();
     static void RegisterConverters();
+    static void MakeFuncEnvMeta();
+
+    // Everything of the script loader that holds Lua values, let go on Close.
+    struct ScriptState {
+        std::map<std::string, lua::Ref> envs;
+        lua::Ref funcEnvMeta;
+        lua::Ref singleLoader;
+        lua::Ref batchLoader;
+    };
+    static ScriptState scripts_;
 
     static lua_State* state_;
     static bool initialized_;
