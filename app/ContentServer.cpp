@@ -8,6 +8,8 @@ ContentServer::ContentServer(const std::filesystem::path& folder) : server_(std:
     if (!std::filesystem::is_directory(folder)) {
         throw std::runtime_error("no content server folder at " + folder.string());
     }
+    // Kept-alive connections must not hold up the server's end for long.
+    server_->set_keep_alive_timeout(1);
     // The library refuses paths that climb out of the mounted folder.
     server_->set_mount_point("/", folder.string());
     server_->Get("/app-boot", [this](const httplib::Request&, httplib::Response& response) {
