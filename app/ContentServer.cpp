@@ -19,6 +19,8 @@ ContentServer::ContentServer(const std::filesystem::path& folder) : server_(std:
     if (port < 0) throw std::runtime_error("the content server found no free port");
     baseUrl_ = "http://127.0.0.1:" + std::to_string(port);
     thread_ = std::thread([this] { server_->listen_after_bind(); });
+    // Stopping works only once it listens.
+    while (!server_->is_running()) std::this_thread::yield();
 }
 
 ContentServer::~ContentServer() {
