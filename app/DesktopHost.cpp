@@ -10,6 +10,7 @@
 #include "Config/Config.h"
 #include "Framework/Lua/LuaMap.h"
 #include "Framework/Main.h"
+#include "Scripts/CrashReportOptionsConfiguration.h"
 #include "app/ContentServer.h"
 #include "platform/content/ContentSystem.h"
 #include "platform/engine/Application.h"
@@ -18,6 +19,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/http/HttpClient.h"
+#include "platform/services/CrashReporter.h"
 
 namespace {
 
@@ -53,8 +55,9 @@ int DesktopHost::Run() {
         Config::APP_BOOT_PROVIDER = server->BootEndpoint();
     }
 
+    services::CrashReporter crashReporter(data / "crash-reports", {&CrashReportOptionsConfiguration::Configure});
     bool started = false;
-    {
+    try {
         engine::Engine engine;
         engine::Application::SetPlatform(*platform);
         engine::Application::SetEditor(commandLine_.editor);
@@ -108,6 +111,12 @@ int DesktopHost::Run() {
         started = main->StartupCompleted();
         engine::Application::Quit();
         Main::SetContentSystem(nullptr);
+    } catch (const std::exception& error) {
+        // What escapes the engine is a crash: report it, with the sticky log.
+        crashReporter.Capture(error.what());
+        Main::SetContentSystem(nullptr);
+        OrvexGames::LuaMap::Close();
+        throw;
     }
     OrvexGames::LuaMap::Close();
     return started ? 0 : 1;
