@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/DateTime.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/RuntimePlatform.h"
 #include "platform/engine/Screen.h"
@@ -28,6 +29,7 @@ struct TimeState {
     int targetFrameRate = -1;
     std::function<double()> realtimeClock;  // empty: the steady clock
     double steadyStart = 0;                 // steady-clock seconds when the engine was made
+    std::function<DateTime()> utcClock;     // empty: the system's wall clock
 };
 
 struct ApplicationState {
