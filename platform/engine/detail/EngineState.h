@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -12,8 +13,11 @@
 
 #include "platform/engine/DateTime.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/KeyCode.h"
 #include "platform/engine/RuntimePlatform.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/Touch.h"
+#include "platform/engine/Vector3.h"
 #include "platform/engine/detail/RoutineScheduler.h"
 #include "platform/engine/detail/World.h"
 
@@ -48,6 +52,31 @@ struct ScreenState {
     int sleepTimeout = SleepTimeout::SystemSetting;
 };
 
+struct SystemInfoState {
+    std::string deviceUniqueIdentifier;
+    std::string deviceModel;
+    std::string deviceName;
+    std::string operatingSystem;
+    int systemMemorySize = 0;
+};
+
+// A key or button: whether it is held and the frames it last went down and up.
+struct PressState {
+    bool held = false;
+    int downFrame = -1;
+    int upFrame = -1;
+};
+
+struct InputState {
+    std::map<KeyCode, PressState> keys;
+    std::array<PressState, 3> mouseButtons;
+    Vector3 mousePosition;
+    std::vector<Touch> touches;
+    int touchesFrame = -1;  // the frame `touches` belong to
+    bool multiTouchEnabled = true;
+    bool simulateMouseWithTouches = true;
+};
+
 struct PlayerPrefsState {
     bool loaded = false;
     bool dirty = false;
@@ -70,6 +99,8 @@ struct EngineState {
     ScreenState screen;
     PlayerPrefsState prefs;
     RandomState random;
+    SystemInfoState systemInfo;
+    InputState input;
     std::vector<std::pair<int, std::function<void()>>> pumps;
     int nextPumpId = 0;
     std::function<void()> inputHook;
