@@ -21,6 +21,10 @@
 #include "platform/engine/detail/RoutineScheduler.h"
 #include "platform/engine/detail/World.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace engine::detail {
 
 struct TimeState {
@@ -101,6 +105,7 @@ struct EngineState {
     RandomState random;
     SystemInfoState systemInfo;
     InputState input;
+    std::vector<Camera*> cameras;  // the enabled ones, in the order they were enabled
     std::vector<std::pair<int, std::function<void()>>> pumps;
     int nextPumpId = 0;
     std::function<void()> inputHook;
