@@ -42,12 +42,13 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screenPoint) const {
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 worldPoint) const {
-    const Vector3 local = Quaternion::Inverse(transform()->rotation()) * (worldPoint - transform()->position());
+    const Vector3 local =
+        Quaternion::Inverse(transform()->rotation()) * (worldPoint - transform()->position());
     const float halfHeight = HalfHeightAt(local.z);
     const float viewX = local.x / (halfHeight * aspect());
     const float viewY = local.y / halfHeight;
-    return {(viewX + 1) / 2 * static_cast<float>(pixelWidth()), (viewY + 1) / 2 * static_cast<float>(pixelHeight()),
-            local.z};
+    return {(viewX + 1) / 2 * static_cast<float>(pixelWidth()),
+            (viewY + 1) / 2 * static_cast<float>(pixelHeight()), local.z};
 }
 
 }  // namespace engine

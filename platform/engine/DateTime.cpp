@@ -10,7 +10,8 @@ namespace engine {
 namespace {
 
 std::chrono::sys_days DayOf(std::int64_t ticks) {
-    return std::chrono::sys_days(std::chrono::days(ticks / TimeSpan::kTicksPerDay - DateTime::kDaysToUnixEpoch));
+    return std::chrono::sys_days(
+        std::chrono::days(ticks / TimeSpan::kTicksPerDay - DateTime::kDaysToUnixEpoch));
 }
 
 std::chrono::year_month_day DateOf(std::int64_t ticks) { return std::chrono::year_month_day(DayOf(ticks)); }
@@ -18,7 +19,8 @@ std::chrono::year_month_day DateOf(std::int64_t ticks) { return std::chrono::yea
 DateTime SystemUtcNow() {
     using namespace std::chrono;
     const auto sinceEpoch = duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
-    return DateTime(DateTime::kUnixEpochTicks + sinceEpoch * (TimeSpan::kTicksPerMillisecond / 1000), DateTimeKind::Utc);
+    return DateTime(DateTime::kUnixEpochTicks + sinceEpoch * (TimeSpan::kTicksPerMillisecond / 1000),
+                    DateTimeKind::Utc);
 }
 
 }  // namespace
@@ -26,9 +28,9 @@ DateTime SystemUtcNow() {
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond,
                    DateTimeKind kind)
     : kind_(kind) {
-    const std::chrono::sys_days date{std::chrono::year_month_day(
-        std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
-        std::chrono::day(static_cast<unsigned>(day)))};
+    const std::chrono::sys_days date{
+        std::chrono::year_month_day(std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
+                                    std::chrono::day(static_cast<unsigned>(day)))};
     ticks_ = (date.time_since_epoch().count() + kDaysToUnixEpoch) * TimeSpan::kTicksPerDay +
              TimeSpan(0, hour, minute, second, millisecond).ticks();
 }
@@ -40,10 +42,13 @@ DateTime DateTime::UtcNow() {
 
 DateTime DateTime::Now() { return UtcNow().ToLocalTime(); }
 
-void DateTime::SetUtcClock(std::function<DateTime()> utcNow) { detail::Live().time.utcClock = std::move(utcNow); }
+void DateTime::SetUtcClock(std::function<DateTime()> utcNow) {
+    detail::Live().time.utcClock = std::move(utcNow);
+}
 
 TimeSpan DateTime::LocalOffsetAt(DateTime utc) {
-    const auto seconds = static_cast<std::time_t>((utc.ticks() - kUnixEpochTicks) / TimeSpan::kTicksPerSecond);
+    const auto seconds =
+        static_cast<std::time_t>((utc.ticks() - kUnixEpochTicks) / TimeSpan::kTicksPerSecond);
     std::tm local{};
     localtime_r(&seconds, &local);
     return TimeSpan(local.tm_gmtoff * TimeSpan::kTicksPerSecond);

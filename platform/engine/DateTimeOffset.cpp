@@ -20,7 +20,8 @@ DateTimeOffset::DateTimeOffset(DateTime clockTime, TimeSpan offset)
 DateTimeOffset DateTimeOffset::UtcNow() { return DateTimeOffset(DateTime::UtcNow()); }
 
 DateTimeOffset DateTimeOffset::FromUnixTimeSeconds(std::int64_t seconds) {
-    return DateTimeOffset(DateTime(DateTime::kUnixEpochTicks + seconds * TimeSpan::kTicksPerSecond), TimeSpan::Zero());
+    return DateTimeOffset(DateTime(DateTime::kUnixEpochTicks + seconds * TimeSpan::kTicksPerSecond),
+                          TimeSpan::Zero());
 }
 
 DateTimeOffset DateTimeOffset::FromUnixTimeMilliseconds(std::int64_t milliseconds) {

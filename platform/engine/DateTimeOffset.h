@@ -34,7 +34,9 @@ public:
     std::int64_t ToUnixTimeSeconds() const;
     std::int64_t ToUnixTimeMilliseconds() const;
 
-    constexpr TimeSpan operator-(const DateTimeOffset& other) const { return TimeSpan(utcTicks() - other.utcTicks()); }
+    constexpr TimeSpan operator-(const DateTimeOffset& other) const {
+        return TimeSpan(utcTicks() - other.utcTicks());
+    }
     constexpr bool operator==(const DateTimeOffset& other) const { return utcTicks() == other.utcTicks(); }
     constexpr auto operator<=>(const DateTimeOffset& other) const { return utcTicks() <=> other.utcTicks(); }
 

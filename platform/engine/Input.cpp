@@ -55,7 +55,8 @@ std::vector<Touch> Input::touches() {
 }
 
 Touch Input::GetTouch(int index) {
-    if (index < 0 || index >= touchCount()) throw std::out_of_range("Input::GetTouch: no touch at that index");
+    if (index < 0 || index >= touchCount())
+        throw std::out_of_range("Input::GetTouch: no touch at that index");
     return State().touches[static_cast<std::size_t>(index)];
 }
 

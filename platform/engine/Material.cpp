@@ -12,7 +12,9 @@ typename Map::mapped_type ValueOr(const Map& values, const std::string& property
 }  // namespace
 
 float Material::GetFloat(const std::string& property) const { return ValueOr(floats_, property, 0.0f); }
-Color Material::GetColor(const std::string& property) const { return ValueOr(colors_, property, Color::clear()); }
+Color Material::GetColor(const std::string& property) const {
+    return ValueOr(colors_, property, Color::clear());
+}
 Vector4 Material::GetVector(const std::string& property) const {
     return ValueOr(vectors_, property, Vector4::zero());
 }

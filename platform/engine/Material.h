@@ -42,7 +42,9 @@ public:
     Color color() const { return GetColor(kColorProperty); }
     void SetColor(Color value) { SetColor(kColorProperty, value); }
     std::shared_ptr<Texture> mainTexture() const { return GetTexture(kMainTextureProperty); }
-    void SetMainTexture(std::shared_ptr<Texture> texture) { SetTexture(kMainTextureProperty, std::move(texture)); }
+    void SetMainTexture(std::shared_ptr<Texture> texture) {
+        SetTexture(kMainTextureProperty, std::move(texture));
+    }
 
 private:
     std::string name_;

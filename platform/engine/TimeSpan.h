@@ -27,7 +27,9 @@ public:
     static TimeSpan FromHours(double hours) { return FromUnits(hours, kTicksPerHour); }
     static TimeSpan FromMinutes(double minutes) { return FromUnits(minutes, kTicksPerMinute); }
     static TimeSpan FromSeconds(double seconds) { return FromUnits(seconds, kTicksPerSecond); }
-    static TimeSpan FromMilliseconds(double milliseconds) { return FromUnits(milliseconds, kTicksPerMillisecond); }
+    static TimeSpan FromMilliseconds(double milliseconds) {
+        return FromUnits(milliseconds, kTicksPerMillisecond);
+    }
 
     constexpr std::int64_t ticks() const { return ticks_; }
     // The parts of the span, each with the span's sign: days, then hours

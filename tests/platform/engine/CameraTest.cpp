@@ -18,8 +18,9 @@ constexpr float kTolerance = 1e-3f;
 
 ::testing::AssertionResult Near(Vector3 actual, Vector3 expected) {
     if (Vector3::Distance(actual, expected) < kTolerance) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not ("
-                                         << expected.x << ", " << expected.y << ", " << expected.z << ")";
+    return ::testing::AssertionFailure()
+           << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not (" << expected.x << ", "
+           << expected.y << ", " << expected.z << ")";
 }
 
 Camera* MakeCamera(const char* name, bool tagged) {

@@ -26,8 +26,10 @@ TEST(EngineDateTime, CalendarFieldsComeFromTheTicksSinceTheYearOne) {
         {DateTime(1, 1, 1), 0, 1, 1, 1, 0, 0, 0, 0, 1, 1},
         {DateTime(1970, 1, 1), DateTime::kUnixEpochTicks, 1970, 1, 1, 0, 0, 0, 0, 4, 1},
         {DateTime(2000, 1, 1), 630'822'816'000'000'000, 2000, 1, 1, 0, 0, 0, 0, 6, 1},
-        {DateTime(2024, 2, 29, 13, 45, 30, 250), 638'448'111'302'500'000, 2024, 2, 29, 13, 45, 30, 250, 4, 60},
-        {DateTime(2023, 12, 31, 23, 59, 59, 999), 638'396'639'999'990'000, 2023, 12, 31, 23, 59, 59, 999, 0, 365},
+        {DateTime(2024, 2, 29, 13, 45, 30, 250), 638'448'111'302'500'000, 2024, 2, 29, 13, 45, 30, 250, 4,
+         60},
+        {DateTime(2023, 12, 31, 23, 59, 59, 999), 638'396'639'999'990'000, 2023, 12, 31, 23, 59, 59, 999, 0,
+         365},
         // A day past the end of its month rolls over.
         {DateTime(2023, 2, 29), DateTime(2023, 3, 1).ticks(), 2023, 3, 1, 0, 0, 0, 0, 3, 60},
     };
@@ -78,7 +80,8 @@ TEST(EngineDateTime, OffsetsTellOneInstantByManyClocks) {
     EXPECT_EQ(DateTimeOffset::FromUnixTimeMilliseconds(1'500).ToUnixTimeMilliseconds(), 1'500);
     // Before 1970 the whole seconds round down.
     EXPECT_EQ(DateTimeOffset::FromUnixTimeMilliseconds(-1).ToUnixTimeSeconds(), -1);
-    EXPECT_EQ(DateTimeOffset(DateTime(2024, 6, 1, 10, 0, 0, 0, DateTimeKind::Utc)).offset(), TimeSpan::Zero());
+    EXPECT_EQ(DateTimeOffset(DateTime(2024, 6, 1, 10, 0, 0, 0, DateTimeKind::Utc)).offset(),
+              TimeSpan::Zero());
 }
 
 TEST(EngineDateTime, NowComesFromTheInjectedWallClock) {

@@ -25,7 +25,8 @@ struct KeyReading {
 
 KeyReading ReadKey(KeyCode key) { return {Input::GetKey(key), Input::GetKeyDown(key), Input::GetKeyUp(key)}; }
 KeyReading ReadButton(int button) {
-    return {Input::GetMouseButton(button), Input::GetMouseButtonDown(button), Input::GetMouseButtonUp(button)};
+    return {Input::GetMouseButton(button), Input::GetMouseButtonDown(button),
+            Input::GetMouseButtonUp(button)};
 }
 
 Touch At(float x, float y, TouchPhase phase, int finger = 0) {
