@@ -68,8 +68,8 @@ int DateTime::dayOfYear() const {
 DateTime DateTime::ToUniversalTime() const {
     if (kind_ == DateTimeKind::Utc) return *this;
     // The offset is the one at the instant the local time names: guessed from
-    // the local time read as UTC, then taken once more at the guessed instant,
-    // which is right except within an hour of a change of offset.
+    // the local time read as UTC, then taken again at the guessed instant. A
+    // local time that a change of offset skips or repeats has no one answer.
     const TimeSpan guess = LocalOffsetAt(DateTime(ticks_));
     const TimeSpan offset = LocalOffsetAt(DateTime(ticks_ - guess.ticks()));
     return DateTime(ticks_ - offset.ticks(), DateTimeKind::Utc);
