@@ -18,10 +18,15 @@ struct Color {
     static constexpr Color red() { return {1, 0, 0, 1}; }
     static constexpr Color green() { return {0, 1, 0, 1}; }
     static constexpr Color blue() { return {0, 0, 1, 1}; }
+    static constexpr Color yellow() { return {1, 0.92f, 0.016f, 1}; }
+    static constexpr Color cyan() { return {0, 1, 1, 1}; }
+    static constexpr Color magenta() { return {1, 0, 1, 1}; }
+    static constexpr Color gray() { return {0.5f, 0.5f, 0.5f, 1}; }
 
     constexpr Color operator+(Color o) const { return {r + o.r, g + o.g, b + o.b, a + o.a}; }
     constexpr Color operator-(Color o) const { return {r - o.r, g - o.g, b - o.b, a - o.a}; }
     constexpr Color operator*(float s) const { return {r * s, g * s, b * s, a * s}; }
+    constexpr Color operator/(float s) const { return {r / s, g / s, b / s, a / s}; }
     constexpr bool operator==(const Color&) const = default;
 
     // Interpolation with t clamped to [0, 1].

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -10,11 +11,19 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/DateTime.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/KeyCode.h"
 #include "platform/engine/RuntimePlatform.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/Touch.h"
+#include "platform/engine/Vector3.h"
 #include "platform/engine/detail/RoutineScheduler.h"
 #include "platform/engine/detail/World.h"
+
+namespace engine {
+class Camera;
+}
 
 namespace engine::detail {
 
@@ -28,6 +37,7 @@ struct TimeState {
     int targetFrameRate = -1;
     std::function<double()> realtimeClock;  // empty: the steady clock
     double steadyStart = 0;                 // steady-clock seconds when the engine was made
+    std::function<DateTime()> utcClock;     // empty: the system's wall clock
 };
 
 struct ApplicationState {
@@ -44,6 +54,31 @@ struct ScreenState {
     int width = 1080;
     int height = 1920;
     int sleepTimeout = SleepTimeout::SystemSetting;
+};
+
+struct SystemInfoState {
+    std::string deviceUniqueIdentifier;
+    std::string deviceModel;
+    std::string deviceName;
+    std::string operatingSystem;
+    int systemMemorySize = 0;
+};
+
+// A key or button: whether it is held and the frames it last went down and up.
+struct PressState {
+    bool held = false;
+    int downFrame = -1;
+    int upFrame = -1;
+};
+
+struct InputState {
+    std::map<KeyCode, PressState> keys;
+    std::array<PressState, 3> mouseButtons;
+    Vector3 mousePosition;
+    std::vector<Touch> touches;
+    int touchesFrame = -1;  // the frame `touches` belong to
+    bool multiTouchEnabled = true;
+    bool simulateMouseWithTouches = true;
 };
 
 struct PlayerPrefsState {
@@ -68,6 +103,9 @@ struct EngineState {
     ScreenState screen;
     PlayerPrefsState prefs;
     RandomState random;
+    SystemInfoState systemInfo;
+    InputState input;
+    std::vector<Camera*> cameras;  // the enabled ones, in the order they were enabled
     std::vector<std::pair<int, std::function<void()>>> pumps;
     int nextPumpId = 0;
     std::function<void()> inputHook;
