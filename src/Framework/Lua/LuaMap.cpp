@@ -10,6 +10,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Texture.h"
 #include "platform/engine/Vector3.h"
 #include "platform/lua/State.h"
 #include "platform/lua/ValueText.h"
@@ -187,6 +188,7 @@ void LuaMap::RegisterConverters() {
     RegisterSimpleAction<std::vector<lua::Ref>>();
     RegisterSimpleAction<std::map<std::string, lua::Ref>>();
     RegisterAction<std::string, std::string>();
+    RegisterSimpleAction<std::shared_ptr<engine::Texture>>();
 }
 
 void LuaMap::Register(const std::string& key, lua::RawCallback callback) {
