@@ -8,6 +8,11 @@
 
 namespace OrvexGames {
 
+namespace {
+// How many tasks ahead the update walk fetches a task into the cache.
+constexpr std::size_t kPrefetchDistance = 16;
+}  // namespace
+
 const std::shared_ptr<TimerTask> Timer::EMPTY_TASK{new TimerTask()};
 float Timer::RealTimeDelta = 0;
 const std::shared_ptr<const Timer::TaskList> Timer::EMPTY_TASK_LIST = std::make_shared<const TaskList>();
@@ -131,6 +136,7 @@ void Timer::Close() {
     timersTasks.clear();
     tasksWaitingToStart.clear();
     EMPTY_TASK->Reset();
+    TimerTask::ActionField::DropRetired();
     sceneGraphInstance = {};
     IsInitialized = false;
     RealTimeDelta = 0;
@@ -142,7 +148,9 @@ void Timer::Update() {
     RealTimeDelta = static_cast<float>(now - lastRealTime);
     lastRealTime = engine::Time::realtimeSinceStartup();
     StartWaitingTasks();
-    AdvanceRunningTasks(engine::Time::deltaTime());
+    AdvanceRunningTasks(engine::Time::deltaTime(), RealTimeDelta);
+    // No action runs here: the ones replaced or cleared meanwhile can go.
+    TimerTask::ActionField::DropRetired();
 }
 
 void Timer::StartWaitingTasks() {
@@ -155,7 +163,7 @@ void Timer::StartWaitingTasks() {
     tasksWaitingToStart.clear();
 }
 
-void Timer::AdvanceRunningTasks(float scaledDelta) {
+void Timer::AdvanceRunningTasks(float scaledDelta, float realDelta) {
     // The walk covers the entries present when it begins, from last to first;
     // tasks started meanwhile are appended and wait for the next update.
     // Nothing leaves the list during the walk: it marks the tasks it is done
@@ -173,8 +181,14 @@ void Timer::AdvanceRunningTasks(float scaledDelta) {
         int marked = 0;
     } drop;
     for (std::size_t i = timersTasks.size(); i-- > 0;) {
+        // Tasks live apart on the heap: fetch the ones ahead while this one runs.
+        if (i >= kPrefetchDistance) {
+            const char* ahead = reinterpret_cast<const char*>(timersTasks[i - kPrefetchDistance].get());
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 64);
+        }
         TimerTask& task = *timersTasks[i];
-        if (task.Running) task.Advance(scaledDelta);
+        if (task.Running) task.Advance(scaledDelta, realDelta);
         if (!task.Running && task.shouldDestroy) {
             task.removalMarked = true;
             ++drop.marked;

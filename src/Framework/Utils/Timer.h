@@ -81,7 +81,7 @@ private:
     friend class TimerTask;
 
     static void StartWaitingTasks();
-    static void AdvanceRunningTasks(float scaledDelta);
+    static void AdvanceRunningTasks(float scaledDelta, float realDelta);
     // Both lists, running first, for walks that call out to actions: tasks
     // created or stopped meanwhile cannot disturb them.
     static TaskList Snapshot();

@@ -3,33 +3,19 @@
 #include "Framework/Lua/LuaMap.h"
 #include "Framework/Utils/Timer.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 
 namespace OrvexGames {
 
-namespace {
+std::vector<std::unique_ptr<TimerTask::Action>> TimerTask::ActionField::retired;
 
-// The engine's approximate test of a vector against zero.
-bool IsZero(std::pair<float, float> range) {
-    return range.first * range.first + range.second * range.second < 9.9999994e-11f;
+TimerTask::ActionField& TimerTask::ActionField::operator=(Action action) {
+    if (action_) retired.push_back(std::move(action_));
+    if (action) action_ = std::make_unique<Action>(std::move(action));
+    return *this;
 }
 
-}  // namespace
-
-void TimerTask::ActionField::operator()() {
-    const std::uint32_t writes = writes_;
-    Action running = std::exchange(action_, nullptr);
-    struct GiveBack {
-        ActionField& field;
-        Action& running;
-        std::uint32_t writes;
-        ~GiveBack() {
-            if (field.writes_ == writes) field.action_ = std::move(running);
-        }
-    } giveBack{*this, running, writes};
-    running();
-}
+void TimerTask::ActionField::DropRetired() { retired.clear(); }
 
 void TimerTask::SetAction(ActionField& field, Action action) {
     if (this == Timer::EMPTY_TASK.get()) return;
@@ -98,27 +84,13 @@ TimerTask& TimerTask::OnStop(const lua::Ref& function) {
     return OnStop(Action([function] { LuaMap::RunLuaCallbackInWorker(function); }));
 }
 
-void TimerTask::Update() { Advance(engine::Time::deltaTime()); }
+void TimerTask::Update() { Advance(engine::Time::deltaTime(), Timer::RealTimeDelta); }
 
-void TimerTask::Advance(float scaledDelta) {
-    if (Paused) return;
-    stepProgress += m_IgnoreTimeScale ? Timer::RealTimeDelta : scaledDelta;
-    if (stepProgress >= Duration || Duration == 0) InvokeStepAction();
-    // Reaching or passing the count: extra steps (OnStep(), a step action
-    // that failed after counting, a Repeat of 0) cannot make it endless.
-    if (IsFinished()) {
-        InvokeCompleteAction();
-        Stop();
-    }
-}
-
-void TimerTask::InvokeStepAction() {
-    stepProgress = 0;
-    ++RunCount;
-    if (Repeat != -1) progress = static_cast<float>(RunCount) / static_cast<float>(Repeat);
-    if (!StepAction) return;
-    StepAction();
-    if (!IsZero(randomizeTime)) Duration = engine::Random::Range(randomizeTime.first, randomizeTime.second);
+// Reaching or passing the count finishes a task: extra steps (OnStep(), a step
+// action that failed after counting, a Repeat of 0) cannot make it endless.
+void TimerTask::Finish() {
+    InvokeCompleteAction();
+    Stop();
 }
 
 void TimerTask::InvokeCompleteAction() {
@@ -142,7 +114,7 @@ void TimerTask::Reset() {
     Running = false;
     Paused = false;
     IsUnique = false;
-    randomizeTime = {0.0f, 0.0f};
+    randomizeTime.reset();
     m_IgnoreTimeScale = false;
 }
 
@@ -222,7 +194,11 @@ TimerTask& TimerTask::Destroy() {
 }
 
 TimerTask& TimerTask::RandomizeTime(float a, float b) {
-    randomizeTime = {a, b};
+    if (a * a + b * b < 9.9999994e-11f) {
+        randomizeTime.reset();
+    } else {
+        randomizeTime.emplace(a, b);
+    }
     return *this;
 }
 

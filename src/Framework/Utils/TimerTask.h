@@ -7,8 +7,10 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "Framework/Utils/TaskOwner.h"
+#include "platform/engine/Random.h"
 #include "platform/lua/Ref.h"
 
 namespace lua {
@@ -35,17 +37,6 @@ public:
 
     TimerTask(const TimerTask&) = delete;
     TimerTask& operator=(const TimerTask&) = delete;
-
-    // What scripts see and may change.
-    float Duration = 0;
-    int Repeat = -1;
-    float stepProgress = 0;
-    int RunCount = 0;
-    bool Running = false;
-    bool Paused = false;
-    bool IsUnique = false;
-    std::optional<std::string> tag;
-    TaskOwner owner;
 
     // RunCount / Repeat after each step of a finite task; 1 once completed.
     float Progress() const { return progress; }
@@ -111,48 +102,78 @@ public:
     // After each step with a step action, the next Duration is drawn from [a, b].
     TimerTask& RandomizeTime(float a, float b);
 
+    // What scripts see and may change (with tag and owner below).
+    float Duration = 0;
+    int Repeat = -1;
+    float stepProgress = 0;
+    int RunCount = 0;
+    bool Running = false;
+    bool Paused = false;
+    bool IsUnique = false;
+
 private:
     friend class Timer;
 
-    // An action of the task. It runs from a local, so that it may stop,
-    // destroy or re-arm its own task meanwhile; the field takes it back
-    // unless it was set during the call.
+    // An action of the task. One that is replaced or cleared stays where it
+    // is until the end of the timer's next update, so that an action may stop,
+    // destroy or re-arm its own task while it runs.
     class ActionField {
     public:
-        ActionField& operator=(Action action) {
-            action_ = std::move(action);
-            ++writes_;
-            return *this;
-        }
-        explicit operator bool() const noexcept { return static_cast<bool>(action_); }
-        void operator()();
+        ActionField& operator=(Action action);
+        explicit operator bool() const noexcept { return action_ != nullptr; }
+        void operator()() const { (*action_)(); }
+        // Frees the replaced and cleared actions; only where no action runs.
+        static void DropRetired();
 
     private:
-        Action action_;
-        std::uint32_t writes_ = 0;
+        std::unique_ptr<Action> action_;  // never empty
+        static std::vector<std::unique_ptr<Action>> retired;
     };
 
     TimerTask() = default;
 
-    // The per-update advance by the scaled frame time given.
-    void Advance(float scaledDelta);
-    void InvokeStepAction();
+    // The per-update advance by the frame times given. Inline, like the step:
+    // the timer runs them for thousands of tasks per update.
+    void Advance(float scaledDelta, float realDelta) {
+        if (Paused) return;
+        stepProgress += m_IgnoreTimeScale ? realDelta : scaledDelta;
+        if (stepProgress >= Duration || Duration == 0) InvokeStepAction();
+        if (IsFinished()) Finish();
+    }
+    void InvokeStepAction() {
+        stepProgress = 0;
+        ++RunCount;
+        if (Repeat != -1) progress = static_cast<float>(RunCount) / static_cast<float>(Repeat);
+        if (!StepAction) return;
+        StepAction();
+        if (randomizeTime) Duration = engine::Random::Range(randomizeTime->first, randomizeTime->second);
+    }
+    // Completion followed by a stop.
+    void Finish();
     // A finite task that has run all its steps (or more, through OnStep()).
     bool IsFinished() const { return Repeat != -1 && RunCount >= Repeat; }
     // The empty task takes no actions, so nothing ever runs through it.
     void SetAction(ActionField& field, Action action);
 
-    ActionField StepAction;
-    ActionField CompleteAction;
-    ActionField StopAction;
-    float progress = 0;
-    std::pair<float, float> randomizeTime{0.0f, 0.0f};
-    bool AutoStart = true;
+    // The update walks thousands of tasks: what it touches comes first.
     bool m_IgnoreTimeScale = false;
     bool shouldDestroy = false;
-    bool autoDestroyOnStop = true;
+    bool removalMarked = false;  // the update walk is done with it
     bool listed = false;         // in the running list
-    bool removalMarked = false;  // the update walk found it done with
+    bool AutoStart = true;
+    bool autoDestroyOnStop = true;
+    float progress = 0;
+    // None for (0, 0), as the engine's approximate comparison of vectors tells.
+    std::optional<std::pair<float, float>> randomizeTime;
+    ActionField StepAction;
+
+public:
+    std::optional<std::string> tag;
+    TaskOwner owner;
+
+private:
+    ActionField CompleteAction;
+    ActionField StopAction;
 };
 
 void DescribeLuaType(lua::Class<TimerTask>& type);
