@@ -144,6 +144,8 @@ void Timer::Close() {
 }
 
 void Timer::Update() {
+    // A component replaced after Close() waits for its destruction.
+    if (this != sceneGraphInstance.Get()) return;
     const double now = engine::Time::realtimeSinceStartup();
     RealTimeDelta = static_cast<float>(now - lastRealTime);
     lastRealTime = engine::Time::realtimeSinceStartup();

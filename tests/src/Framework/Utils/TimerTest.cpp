@@ -51,6 +51,18 @@ TEST_F(TimerTest, TheFirstTaskPutsTheTimerOnAHiddenHostObject) {
     EXPECT_THAT(journal, ElementsAre("step", "step"));
 }
 
+TEST_F(TimerTest, AfterCloseTheServiceStartsAgainOnTheSameHostObject) {
+    auto dropped = Timer::OnFrame(Note("dropped"));
+    Frame(0.25f);
+    Timer::Close();
+    Timer::OnFrame(Note("new"));
+    Frames(2, 0.25f);
+    EXPECT_THAT(journal, ElementsAre("dropped", "new", "new"));
+    engine::GameObject* host = engine::GameObject::Find("MONO_PROXY");
+    ASSERT_NE(host, nullptr);
+    EXPECT_EQ(host->GetComponents<Timer>().size(), 1u);
+}
+
 TEST_F(TimerTest, ANewTaskStartsAtTheNextUpdate) {
     auto counting = Timer::Create(0.5f, 1);
     auto everyFrame = Timer::OnFrame(Note("frame"));
