@@ -47,9 +47,11 @@ void BM_TimerLuaOnFrame(benchmark::State& state) {
     RunWorkersScript();
     LuaMap::RegisterType<Timer>("Timer");
     LuaMap::RegisterType<TimerTask>("TimerTask");
-    RunChunk("steps = 0 function step() steps = steps + 1 end\n"
-             "for i = 1, " + std::to_string(kTasks) + " do Timer.OnFrame(step) end",
-             "bench");
+    RunChunk(
+        "steps = 0 function step() steps = steps + 1 end\n"
+        "for i = 1, " +
+            std::to_string(kTasks) + " do Timer.OnFrame(step) end",
+        "bench");
     engine.Tick(1.0f / 60);  // starts them
     {
         const lua::Ref step = LuaMap::Get("step");

@@ -65,7 +65,8 @@ void LoadingProgress::Update() {
         ReportLoadingStatusChanged(LoadingStatus(true, Percentage()));
     }
 
-    const bool outstanding = (_totalBytes > 0 && _totalBytes != _downloadedBytes) || !_pendingRequests.empty();
+    const bool outstanding =
+        (_totalBytes > 0 && _totalBytes != _downloadedBytes) || !_pendingRequests.empty();
     const bool warning = outstanding && Now() - _lastProgressTime > NO_PROGRESS_TIMEOUT;
     if (warning != NoConnectionWarning) {
         NoConnectionWarning = warning;

@@ -20,16 +20,21 @@ void DescribeLuaType(lua::Class<Timer>& type) {
         .Static("StopAllWithoutTag", &Timer::StopAllWithoutTag)
         .Static("StopAllWithTag", &Timer::StopAllWithTag)
         .Static("StopAll", &Timer::StopAll)
-        .Static("StopOwnedBy", [](lua::Ref owner) { Timer::StopOwnedBy(TaskOwner::FromLua(std::move(owner))); })
+        .Static("StopOwnedBy",
+                [](lua::Ref owner) { Timer::StopOwnedBy(TaskOwner::FromLua(std::move(owner))); })
         .Static("CompleteByOwner",
                 [](lua::Ref owner) { Timer::CompleteByOwner(TaskOwner::FromLua(std::move(owner))); })
-        .Static("FindByOwner", [](lua::Ref owner) { return Timer::FindByOwner(TaskOwner::FromLua(std::move(owner))); })
+        .Static("FindByOwner",
+                [](lua::Ref owner) { return Timer::FindByOwner(TaskOwner::FromLua(std::move(owner))); })
         .Static("FindByTag", &Timer::FindByTag)
         .Static("FindAllByTag",
-                [](const std::optional<std::string>& tag) -> Timer::TaskList { return *Timer::FindAllByTag(tag); })
+                [](const std::optional<std::string>& tag) -> Timer::TaskList {
+                    return *Timer::FindAllByTag(tag);
+                })
         .StaticProperty("EMPTY_TASK", [] { return Timer::EMPTY_TASK; })
-        .StaticProperty("RealTimeDelta", [] { return Timer::RealTimeDelta; },
-                        [](float seconds) { Timer::RealTimeDelta = seconds; });
+        .StaticProperty(
+            "RealTimeDelta", [] { return Timer::RealTimeDelta; },
+            [](float seconds) { Timer::RealTimeDelta = seconds; });
 }
 
 }  // namespace OrvexGames

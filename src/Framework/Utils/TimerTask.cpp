@@ -33,7 +33,8 @@ TimerTask& TimerTask::DestroyOnStop(bool flag) {
 }
 
 TimerTask& TimerTask::OnComplete(Action action) {
-    if (Repeat == -1) engine::Log::Error("Timer => OnComplete action will never execute! Did you mean OnStep() ?");
+    if (Repeat == -1)
+        engine::Log::Error("Timer => OnComplete action will never execute! Did you mean OnStep() ?");
     SetAction(CompleteAction, std::move(action));
     return *this;
 }
@@ -43,9 +44,8 @@ TimerTask& TimerTask::OnComplete(const lua::Ref& function) {
 }
 
 TimerTask& TimerTask::OnComplete(const lua::Ref& function, lua::Ref argument) {
-    return OnComplete(Action([function, argument = std::move(argument)] {
-        LuaMap::RunLuaCallbackInWorker(function, argument);
-    }));
+    return OnComplete(Action(
+        [function, argument = std::move(argument)] { LuaMap::RunLuaCallbackInWorker(function, argument); }));
 }
 
 TimerTask& TimerTask::OnStep() {

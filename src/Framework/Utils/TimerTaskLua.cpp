@@ -26,14 +26,16 @@ void DescribeLuaType(lua::Class<TimerTask>& type) {
                     if (argument.IsNil()) return task.OnComplete(function).shared_from_this();
                     return task.OnComplete(function, argument).shared_from_this();
                 })
-        .Method("DestroyOnStop", [](TimerTask& task, bool flag) { return task.DestroyOnStop(flag).shared_from_this(); })
+        .Method("DestroyOnStop",
+                [](TimerTask& task, bool flag) { return task.DestroyOnStop(flag).shared_from_this(); })
         .Method("OnStep",
                 [](TimerTask& task, const lua::Ref& function, const lua::Ref& argument) {
                     if (function.IsNil()) return task.OnStep().shared_from_this();
                     if (argument.IsNil()) return task.OnStep(function).shared_from_this();
                     return task.OnStep(function, argument).shared_from_this();
                 })
-        .Method("OnStop", [](TimerTask& task, const lua::Ref& function) { return task.OnStop(function).shared_from_this(); })
+        .Method("OnStop", [](TimerTask& task,
+                             const lua::Ref& function) { return task.OnStop(function).shared_from_this(); })
         .Method("Update", &TimerTask::Update)
         .Method("InvokeCompleteAction", &TimerTask::InvokeCompleteAction)
         .Method("Reset", &TimerTask::Reset)
@@ -43,7 +45,9 @@ void DescribeLuaType(lua::Class<TimerTask>& type) {
         .Method("Unpause", [](TimerTask& task) { return task.Unpause().shared_from_this(); })
         .Method("IgnoreTimeScale", [](TimerTask& task) { return task.IgnoreTimeScale().shared_from_this(); })
         .Method("Tag",
-                [](TimerTask& task, std::optional<std::string> tag) { return task.Tag(std::move(tag)).shared_from_this(); })
+                [](TimerTask& task, std::optional<std::string> tag) {
+                    return task.Tag(std::move(tag)).shared_from_this();
+                })
         .Method("Owner",
                 [](TimerTask& task, lua::Ref owner) {
                     return task.Owner(TaskOwner::FromLua(std::move(owner))).shared_from_this();
@@ -51,8 +55,9 @@ void DescribeLuaType(lua::Class<TimerTask>& type) {
         .Method("Rewind", [](TimerTask& task) { return task.Rewind().shared_from_this(); })
         .Method("Unique", [](TimerTask& task) { return task.Unique().shared_from_this(); })
         .Method("Destroy", [](TimerTask& task) { return task.Destroy().shared_from_this(); })
-        .Method("RandomizeTime",
-                [](TimerTask& task, float a, float b) { return task.RandomizeTime(a, b).shared_from_this(); });
+        .Method("RandomizeTime", [](TimerTask& task, float a, float b) {
+            return task.RandomizeTime(a, b).shared_from_this();
+        });
 }
 
 }  // namespace OrvexGames

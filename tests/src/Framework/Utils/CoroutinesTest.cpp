@@ -65,7 +65,8 @@ TEST_F(CoroutinesTest, TwoRoutinesRunOneAfterTheOther) {
     Frame();
     EXPECT_FALSE(run->IsDone());
     Frame();
-    EXPECT_THAT(journal, ElementsAre("first begins", "frame", "first ends", "second begins", "frame", "second ends"));
+    EXPECT_THAT(journal,
+                ElementsAre("first begins", "frame", "first ends", "second begins", "frame", "second ends"));
     EXPECT_TRUE(run->IsDone());
 }
 

@@ -48,7 +48,8 @@ protected:
             "function onLoadingProgressChanged(status)\n"
             "  calls[#calls + 1] = tostring(status.loading) .. ',' .. status.percentage\n"
             "end\n"
-            "function setNoConnectionWarning(visible) calls[#calls + 1] = 'warning ' .. tostring(visible) end");
+            "function setNoConnectionWarning(visible) calls[#calls + 1] = 'warning ' .. tostring(visible) "
+            "end");
     }
 
     void Step(float seconds = 0.125f) {
@@ -221,14 +222,18 @@ TEST_F(LoadingProgressTest, TheSampleBootScriptKeepsTheStateForScreensAndLogsThe
     Steps(4);
     operation->downloaded = 300;
     Step();
-    EXPECT_EQ(Run("return tostring(loadingProgress.loading) .. ',' .. loadingProgress.percentage"), "true,30");
+    EXPECT_EQ(Run("return tostring(loadingProgress.loading) .. ',' .. loadingProgress.percentage"),
+              "true,30");
     Steps(22, 0.5f);
     EXPECT_EQ(Run("return loadingProgress.noConnection"), "true");
     operation->downloaded = 1000;
     operation->done = true;
     Steps(3);
-    EXPECT_EQ(Run("return tostring(loadingProgress.loading) .. ',' .. tostring(loadingProgress.noConnection)"), "false,false");
-    EXPECT_EQ(log.Texts(), (std::vector<std::string>{R"("Loading...")", R"("No connection: waiting for the content server")",
+    EXPECT_EQ(
+        Run("return tostring(loadingProgress.loading) .. ',' .. tostring(loadingProgress.noConnection)"),
+        "false,false");
+    EXPECT_EQ(log.Texts(), (std::vector<std::string>{R"("Loading...")",
+                                                     R"("No connection: waiting for the content server")",
                                                      R"("Connection is back")", R"("Loading done")"}));
 }
 

@@ -9,10 +9,10 @@
 
 namespace {
 
+using engine::LogLevel;
 using OrvexGames::LuaMap;
 using OrvexGames::Timer;
 using OrvexGames::TimerTask;
-using engine::LogLevel;
 
 class TimerLuaTest : public testing_support::ShellEngine {
 protected:
@@ -33,7 +33,8 @@ TEST_F(TimerLuaTest, WaitRunsItsFunctionInANewWorkerWhenItCompletes) {
 }
 
 TEST_F(TimerLuaTest, OnFrameRunsItsFunctionInANewWorkerAtEveryUpdate) {
-    Run("workersSeen = {} Timer.OnFrame(function() workersSeen[coroutine.running()] = true note('frame') end)");
+    Run("workersSeen = {} Timer.OnFrame(function() workersSeen[coroutine.running()] = true note('frame') "
+        "end)");
     Frames(3, 0.25f);
     EXPECT_EQ(Notes(), "frame,frame,frame");
     EXPECT_EQ(Run("local n = 0 for _ in pairs(workersSeen) do n = n + 1 end return n"), "3");
@@ -49,9 +50,11 @@ TEST_F(TimerLuaTest, AFunctionThatFailsIsReportedByItsWorkerAndTheTimerGoesOn) {
 }
 
 TEST_F(TimerLuaTest, LookupsAndStops) {
-    Run("a = Timer.Create(1, 1):Tag('x') b = Timer.Create(1, 1):Tag('x') owner = {} c = Timer.Wait(1):Owner(owner)");
+    Run("a = Timer.Create(1, 1):Tag('x') b = Timer.Create(1, 1):Tag('x') owner = {} c = "
+        "Timer.Wait(1):Owner(owner)");
     EXPECT_EQ(Run("return rawequal(Timer.FindByTag('x'), a)"), "true");
-    EXPECT_EQ(Run("local all = Timer.FindAllByTag('x') return #all .. tostring(rawequal(all[2], b))"), "2true");
+    EXPECT_EQ(Run("local all = Timer.FindAllByTag('x') return #all .. tostring(rawequal(all[2], b))"),
+              "2true");
     EXPECT_EQ(Run("return #Timer.FindAllByTag('none')"), "0");
     EXPECT_EQ(Run("return rawequal(Timer.FindByOwner(owner), c)"), "true");
     EXPECT_EQ(Run("return rawequal(Timer.FindByOwner({}), Timer.EMPTY_TASK)"), "true");

@@ -9,10 +9,10 @@
 
 namespace {
 
+using engine::LogLevel;
 using OrvexGames::LuaMap;
 using OrvexGames::Timer;
 using OrvexGames::TimerTask;
-using engine::LogLevel;
 
 class TimerTaskLuaTest : public testing_support::ShellEngine {
 protected:
@@ -25,19 +25,21 @@ protected:
 };
 
 TEST_F(TimerTaskLuaTest, EverySetterReturnsTheTask) {
-    EXPECT_EQ(Run("local t = Timer.Create(1, 2)\n"
-                  "local chained = t:Tag('x'):Unique():Owner({}):Pause():Unpause():IgnoreTimeScale():Rewind()\n"
-                  "  :RandomizeTime(0, 0):DestroyOnStop(true):OnStep(print):OnComplete(print):OnStop(print)\n"
-                  "  :Start():Destroy()\n"
-                  "return rawequal(t, chained)"),
-              "true");
+    EXPECT_EQ(
+        Run("local t = Timer.Create(1, 2)\n"
+            "local chained = t:Tag('x'):Unique():Owner({}):Pause():Unpause():IgnoreTimeScale():Rewind()\n"
+            "  :RandomizeTime(0, 0):DestroyOnStop(true):OnStep(print):OnComplete(print):OnStop(print)\n"
+            "  :Start():Destroy()\n"
+            "return rawequal(t, chained)"),
+        "true");
 }
 
 TEST_F(TimerTaskLuaTest, ScriptsReadAndWriteTheVisibleFields) {
     Run("t = Timer.Create(1, 2)");
     EXPECT_EQ(Run("return t.Duration .. ',' .. t.Repeat .. ',' .. t.RunCount .. ',' .. tostring(t.Running)"),
               "1,2,0,false");
-    Run("t.Duration = 0.25 t.Repeat = 4 t.stepProgress = 0.5 t.RunCount = 1 t.Paused = true t.IsUnique = true");
+    Run("t.Duration = 0.25 t.Repeat = 4 t.stepProgress = 0.5 t.RunCount = 1 t.Paused = true t.IsUnique = "
+        "true");
     std::shared_ptr<TimerTask> task = Timer::FindByOwner({});
     EXPECT_EQ(task->Duration, 0.25f);
     EXPECT_EQ(task->Repeat, 4);
@@ -81,7 +83,8 @@ TEST_F(TimerTaskLuaTest, OnCompleteOfAnEndlessTaskLogsAnError) {
     Run("Timer.OnFrame(print):OnComplete(print)");
     ASSERT_EQ(log.Entries().size(), 1u);
     EXPECT_EQ(log.Entries()[0].level, LogLevel::Error);
-    EXPECT_EQ(log.Entries()[0].text, "Timer => OnComplete action will never execute! Did you mean OnStep() ?");
+    EXPECT_EQ(log.Entries()[0].text,
+              "Timer => OnComplete action will never execute! Did you mean OnStep() ?");
 }
 
 }  // namespace

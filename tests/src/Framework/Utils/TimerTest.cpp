@@ -437,7 +437,8 @@ TEST_F(TimerTest, OnCompleteOfAnEndlessTaskLogsAnErrorAndKeepsTheAction) {
     task->OnComplete(Note("complete"));
     ASSERT_EQ(log.Entries().size(), 1u);
     EXPECT_EQ(log.Entries()[0].level, engine::LogLevel::Error);
-    EXPECT_EQ(log.Entries()[0].text, "Timer => OnComplete action will never execute! Did you mean OnStep() ?");
+    EXPECT_EQ(log.Entries()[0].text,
+              "Timer => OnComplete action will never execute! Did you mean OnStep() ?");
     task->OnComplete();
     EXPECT_THAT(journal, ElementsAre("complete"));
 
