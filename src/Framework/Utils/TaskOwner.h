@@ -20,7 +20,7 @@ public:
     template <class T>
     TaskOwner(T* object)  // NOLINT(google-explicit-constructor)
         : address_(object) {
-        if constexpr (requires(lua_State * L) { lua::Stack<T*>::Push(L, object); }) {
+        if constexpr (requires(lua_State* L) { lua::Stack<T*>::Push(L, object); }) {
             if (object != nullptr) push_ = &PushHost<T>;
         }
     }

@@ -48,7 +48,8 @@ public:
     TimerTask& OnComplete(const lua::Ref& function);
     TimerTask& OnComplete(const lua::Ref& function, lua::Ref argument);
     template <class F, class A>
-    requires std::invocable<F&, A&> TimerTask& OnComplete(F action, A argument) {
+        requires std::invocable<F&, A&>
+    TimerTask& OnComplete(F action, A argument) {
         SetAction(CompleteAction, [action = std::move(action), argument = std::move(argument)]() mutable {
             action(argument);
         });
@@ -63,7 +64,8 @@ public:
     TimerTask& OnStep(const lua::Ref& function);
     TimerTask& OnStep(const lua::Ref& function, lua::Ref argument);
     template <class F, class A>
-    requires std::invocable<F&, A&> TimerTask& OnStep(F action, A argument) {
+        requires std::invocable<F&, A&>
+    TimerTask& OnStep(F action, A argument) {
         SetAction(StepAction, [action = std::move(action), argument = std::move(argument)]() mutable {
             action(argument);
         });
