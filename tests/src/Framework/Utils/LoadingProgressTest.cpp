@@ -48,7 +48,8 @@ protected:
             "function onLoadingProgressChanged(status)\n"
             "  calls[#calls + 1] = tostring(status.loading) .. ',' .. status.percentage\n"
             "end\n"
-            "function setNoConnectionWarning(visible) calls[#calls + 1] = 'warning ' .. tostring(visible) "
+            "function setNoConnectionWarning(visible)\n"
+            "  calls[#calls + 1] = 'warning ' .. tostring(visible)\n"
             "end");
     }
 

@@ -28,7 +28,7 @@ TEST_F(TimerTaskLuaTest, EverySetterReturnsTheTask) {
     EXPECT_EQ(
         Run("local t = Timer.Create(1, 2)\n"
             "local chained = t:Tag('x'):Unique():Owner({}):Pause():Unpause():IgnoreTimeScale():Rewind()\n"
-            "  :RandomizeTime(0, 0):DestroyOnStop(true):OnStep(print):OnComplete(print):OnStop(print)\n"
+            "  :RandomizeTime(0, 0):DestroyOnStop(true):OnStep(note):OnComplete(note):OnStop(note)\n"
             "  :Start():Destroy()\n"
             "return rawequal(t, chained)"),
         "true");
@@ -38,8 +38,8 @@ TEST_F(TimerTaskLuaTest, ScriptsReadAndWriteTheVisibleFields) {
     Run("t = Timer.Create(1, 2)");
     EXPECT_EQ(Run("return t.Duration .. ',' .. t.Repeat .. ',' .. t.RunCount .. ',' .. tostring(t.Running)"),
               "1,2,0,false");
-    Run("t.Duration = 0.25 t.Repeat = 4 t.stepProgress = 0.5 t.RunCount = 1 t.Paused = true t.IsUnique = "
-        "true");
+    Run("t.Duration = 0.25 t.Repeat = 4 t.stepProgress = 0.5 t.RunCount = 1\n"
+        "t.Paused = true t.IsUnique = true");
     std::shared_ptr<TimerTask> task = Timer::FindByOwner({});
     EXPECT_EQ(task->Duration, 0.25f);
     EXPECT_EQ(task->Repeat, 4);
@@ -71,7 +71,7 @@ TEST_F(TimerTaskLuaTest, WithoutAFunctionOnStepAndOnCompleteActNow) {
 }
 
 TEST_F(TimerTaskLuaTest, StepFunctionsThatAreNoFunctionsFailWhenTheyRun) {
-    Run("Timer.OnFrame(print):OnStep(5) Timer.OnFrame(function() note('frame') end)");
+    Run("Timer.OnFrame(note):OnStep(5) Timer.OnFrame(function() note('frame') end)");
     Frame(0.25f);
     EXPECT_EQ(Notes(), "frame");
     ASSERT_EQ(log.Entries().size(), 1u);
@@ -80,7 +80,7 @@ TEST_F(TimerTaskLuaTest, StepFunctionsThatAreNoFunctionsFailWhenTheyRun) {
 }
 
 TEST_F(TimerTaskLuaTest, OnCompleteOfAnEndlessTaskLogsAnError) {
-    Run("Timer.OnFrame(print):OnComplete(print)");
+    Run("Timer.OnFrame(note):OnComplete(note)");
     ASSERT_EQ(log.Entries().size(), 1u);
     EXPECT_EQ(log.Entries()[0].level, LogLevel::Error);
     EXPECT_EQ(log.Entries()[0].text,
