@@ -1,0 +1,209 @@
+#include "Framework/Utils/Timer.h"
+
+#include <utility>
+
+#include "Framework/Lua/LuaMap.h"
+#include "Framework/Utils/MonoProxy.h"
+#include "platform/engine/Time.h"
+
+namespace OrvexGames {
+
+namespace {
+// How many tasks ahead the update walk fetches a task into the cache.
+constexpr std::size_t kPrefetchDistance = 16;
+}  // namespace
+
+const std::shared_ptr<TimerTask> Timer::EMPTY_TASK{new TimerTask()};
+float Timer::RealTimeDelta = 0;
+const std::shared_ptr<const Timer::TaskList> Timer::EMPTY_TASK_LIST = std::make_shared<const TaskList>();
+Timer::TaskList Timer::timersTasks;
+Timer::TaskList Timer::tasksWaitingToStart;
+engine::Handle<Timer> Timer::sceneGraphInstance;
+bool Timer::IsInitialized = false;
+double Timer::lastRealTime = 0;
+
+void Timer::Init() {
+    if (IsInitialized) return;
+    MonoProxy::Create(sceneGraphInstance);
+    // Real time counts from here, so that the first update's delta is not
+    // the whole time the application has been running.
+    lastRealTime = engine::Time::realtimeSinceStartup();
+    IsInitialized = true;
+}
+
+int Timer::ActiveTasksCount() { return static_cast<int>(timersTasks.size()); }
+
+const Timer::TaskList& Timer::TimersTasks() { return timersTasks; }
+
+std::shared_ptr<TimerTask> Timer::Create(float duration, int repeat) {
+    Init();
+    std::shared_ptr<TimerTask> task(new TimerTask());
+    task->Duration = duration;
+    task->Repeat = repeat;
+    tasksWaitingToStart.push_back(task);
+    return task;
+}
+
+std::shared_ptr<TimerTask> Timer::Wait(float duration) { return Create(duration, 1); }
+
+std::shared_ptr<TimerTask> Timer::Wait(float duration, TimerTask::Action action) {
+    std::shared_ptr<TimerTask> task = Create(duration, 1);
+    task->OnComplete(std::move(action));
+    return task;
+}
+
+std::shared_ptr<TimerTask> Timer::Wait(float duration, const lua::Ref& function) {
+    std::shared_ptr<TimerTask> task = Create(duration, 1);
+    task->OnComplete(function);
+    return task;
+}
+
+std::shared_ptr<TimerTask> Timer::OnFrame(TimerTask::Action action) {
+    std::shared_ptr<TimerTask> task = Create(0, -1);
+    task->OnStep(std::move(action));
+    return task;
+}
+
+std::shared_ptr<TimerTask> Timer::OnFrame(const lua::Ref& function) {
+    std::shared_ptr<TimerTask> task = Create(0, -1);
+    task->OnStep(TimerTask::Action([function] { LuaMap::RunLuaCallbackInWorker(function); }));
+    return task;
+}
+
+std::shared_ptr<TimerTask> Timer::Stop(const std::optional<std::string>& tag) {
+    std::shared_ptr<TimerTask> task = FindByTag(tag);
+    task->Stop();
+    return task;
+}
+
+void Timer::StopAllWithoutTag() { StopAllWithTag(std::nullopt); }
+
+void Timer::StopAllWithTag(const std::optional<std::string>& tag) {
+    for (const auto& task : Snapshot()) {
+        if (task->tag == tag) task->Stop();
+    }
+}
+
+void Timer::StopAll() {
+    for (const auto& task : Snapshot()) task->Stop();
+}
+
+void Timer::StopOwnedBy(const TaskOwner& owner) {
+    if (!owner) return;
+    for (const auto& task : Snapshot()) {
+        if (task->owner == owner) task->Stop();
+    }
+}
+
+void Timer::CompleteByOwner(const TaskOwner& owner) {
+    if (!owner) return;
+    for (const auto& task : Snapshot()) {
+        if (task->owner == owner) task->InvokeCompleteAction();
+    }
+}
+
+std::shared_ptr<TimerTask> Timer::FindByOwner(const TaskOwner& owner) {
+    for (const TaskList* list : {&timersTasks, &tasksWaitingToStart}) {
+        for (const auto& task : *list) {
+            if (task->owner == owner) return task;
+        }
+    }
+    return EMPTY_TASK;
+}
+
+std::shared_ptr<TimerTask> Timer::FindByTag(const std::optional<std::string>& tag) {
+    for (const TaskList* list : {&timersTasks, &tasksWaitingToStart}) {
+        for (const auto& task : *list) {
+            if (task->tag == tag) return task;
+        }
+    }
+    return EMPTY_TASK;
+}
+
+std::shared_ptr<const Timer::TaskList> Timer::FindAllByTag(const std::optional<std::string>& tag) {
+    TaskList found;
+    for (const TaskList* list : {&timersTasks, &tasksWaitingToStart}) {
+        for (const auto& task : *list) {
+            if (task->tag == tag) found.push_back(task);
+        }
+    }
+    if (found.empty()) return EMPTY_TASK_LIST;
+    return std::make_shared<const TaskList>(std::move(found));
+}
+
+void Timer::Close() {
+    for (const auto& task : timersTasks) task->listed = false;
+    timersTasks.clear();
+    tasksWaitingToStart.clear();
+    EMPTY_TASK->Reset();
+    TimerTask::ActionField::DropRetired();
+    sceneGraphInstance = {};
+    IsInitialized = false;
+    RealTimeDelta = 0;
+    lastRealTime = 0;
+}
+
+void Timer::Update() {
+    // A component replaced after Close() waits for its destruction.
+    if (this != sceneGraphInstance.Get()) return;
+    const double now = engine::Time::realtimeSinceStartup();
+    RealTimeDelta = static_cast<float>(now - lastRealTime);
+    lastRealTime = engine::Time::realtimeSinceStartup();
+    StartWaitingTasks();
+    AdvanceRunningTasks(engine::Time::deltaTime(), RealTimeDelta);
+    // No action runs here: the ones replaced or cleared meanwhile can go.
+    TimerTask::ActionField::DropRetired();
+}
+
+void Timer::StartWaitingTasks() {
+    // By index, so that tasks created by the starts (a stop action run by the
+    // unique-tag rule) are started too.
+    for (std::size_t i = 0; i < tasksWaitingToStart.size(); ++i) {
+        TimerTask& task = *tasksWaitingToStart[i];
+        if (!task.Running && task.AutoStart && !task.shouldDestroy) task.Start();
+    }
+    tasksWaitingToStart.clear();
+}
+
+void Timer::AdvanceRunningTasks(float scaledDelta, float realDelta) {
+    // The walk covers the entries present when it begins, from last to first;
+    // tasks started meanwhile are appended and wait for the next update.
+    // Nothing leaves the list during the walk: it marks the tasks it is done
+    // with, and one pass drops them afterwards (also when an action throws),
+    // unless they were started again meanwhile.
+    struct DropMarked {
+        ~DropMarked() {
+            if (marked == 0) return;
+            std::erase_if(timersTasks, [](const std::shared_ptr<TimerTask>& task) {
+                if (!std::exchange(task->removalMarked, false) || task->Running) return false;
+                task->listed = false;
+                return true;
+            });
+        }
+        int marked = 0;
+    } drop;
+    for (std::size_t i = timersTasks.size(); i-- > 0;) {
+        // Tasks live apart on the heap: fetch the ones ahead while this one runs.
+        if (i >= kPrefetchDistance) {
+            const char* ahead = reinterpret_cast<const char*>(timersTasks[i - kPrefetchDistance].get());
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 64);
+        }
+        TimerTask& task = *timersTasks[i];
+        if (task.Running) task.Advance(scaledDelta, realDelta);
+        if (!task.Running && task.shouldDestroy) {
+            task.removalMarked = true;
+            ++drop.marked;
+        }
+    }
+}
+
+Timer::TaskList Timer::Snapshot() {
+    TaskList all;
+    all.reserve(timersTasks.size() + tasksWaitingToStart.size());
+    all.insert(all.end(), timersTasks.begin(), timersTasks.end());
+    all.insert(all.end(), tasksWaitingToStart.begin(), tasksWaitingToStart.end());
+    return all;
+}
+
+}  // namespace OrvexGames
