@@ -10,6 +10,7 @@
 #include "Config/Config.h"
 #include "Framework/Lua/LuaMap.h"
 #include "Framework/Main.h"
+#include "Framework/Utils/Timer.h"
 #include "Scripts/CrashReportOptionsConfiguration.h"
 #include "app/ContentServer.h"
 #include "platform/content/ContentSystem.h"
@@ -28,6 +29,13 @@ volatile std::sig_atomic_t interrupted = 0;
 void OnInterrupt(int) { interrupted = 1; }
 
 constexpr float kFixedStep = 1.0f / 60.0f;
+
+// Timer tasks hold Lua values: they go before the interpreter.
+void CloseScripts() {
+    Main::SetContentSystem(nullptr);
+    OrvexGames::Timer::Close();
+    OrvexGames::LuaMap::Close();
+}
 
 std::filesystem::path DataFolder(const std::optional<std::string>& given) {
     if (given) return *given;
@@ -110,14 +118,12 @@ int DesktopHost::Run() {
         }
         started = main->StartupCompleted();
         engine::Application::Quit();
-        Main::SetContentSystem(nullptr);
     } catch (const std::exception& error) {
         // What escapes the engine is a crash: report it, with the sticky log.
         crashReporter.Capture(error.what());
-        Main::SetContentSystem(nullptr);
-        OrvexGames::LuaMap::Close();
+        CloseScripts();
         throw;
     }
-    OrvexGames::LuaMap::Close();
+    CloseScripts();
     return started ? 0 : 1;
 }

@@ -7,6 +7,8 @@
 #include "Framework/EngineLua/EngineLua.h"
 #include "Framework/Lua/LuaMap.h"
 #include "Framework/Main.h"
+#include "Framework/Utils/LoadingStatus.h"
+#include "Framework/Utils/Timer.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Bounds.h"
 #include "platform/engine/Camera.h"
@@ -86,7 +88,7 @@ const LuaExports::Entry kEntries[] = {
     {2, "SystemInfo", Kind::NamedType, &Type<engine::SystemInfo>},
     {3, "engine.TimeSpan", Kind::UnnamedType, &Type<engine::TimeSpan>},
     {4, "Gyroscope", Kind::NamedType, nullptr},
-    {5, "OrvexGames.LoadingStatus", Kind::UnnamedType, nullptr},
+    {5, "OrvexGames.LoadingStatus", Kind::UnnamedType, &Type<OrvexGames::LoadingStatus>},
     {6, "RuntimePlatform", Kind::NamedType, &Type<LuaEnum<engine::RuntimePlatform>>},
     {7, "Quaternion", Kind::NamedType, &Type<engine::Quaternion>},
     {8, "Vec4", Kind::NamedType, &Type<engine::Vector3>},
@@ -94,8 +96,8 @@ const LuaExports::Entry kEntries[] = {
     {10, "Vec2", Kind::NamedType, &Type<engine::Vector2>},
     {11, "engine.UI.Action", Kind::UnnamedType, nullptr},
     {12, "Time", Kind::NamedType, &Type<engine::Time>},
-    {13, "Timer", Kind::NamedType, nullptr},
-    {14, "TimerTask", Kind::NamedType, nullptr},
+    {13, "Timer", Kind::NamedType, &Type<OrvexGames::Timer>},
+    {14, "TimerTask", Kind::NamedType, &Type<OrvexGames::TimerTask>},
     {15, "tween.Tween", Kind::UnnamedType, nullptr},
     {16, "tween.Tweener", Kind::UnnamedType, nullptr},
     {17, "Ease", Kind::NamedType, nullptr},

@@ -5,6 +5,9 @@
 #include "Config/Config.h"
 #include "Framework/Lua/LuaMap.h"
 #include "Framework/LuaExports.h"
+#include "Framework/Utils/Coroutines.h"
+#include "Framework/Utils/Timer.h"
+#include "Framework/Utils/TrackedContentOperation.h"
 #include "platform/content/ContentSystem.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
@@ -46,9 +49,20 @@ content::ContentSystem& Main::ContentSystem() {
 
 bool Main::IsAssetProvided(std::string_view key) { return contentSystem_ != nullptr && contentSystem_->HasKey(key); }
 
+// Before the start-up has made the tracker there is nothing to report to.
 void Main::RegisterPendingDownload(const std::shared_ptr<content::Operation>& operation) {
-    // The loading-progress tracker takes these once the start-up creates it.
-    (void)operation;
+    if (inst_ == nullptr || !inst_->loadingProgress_) return;
+    inst_->loadingProgress_->AddOperationProgress(std::make_shared<OrvexGames::TrackedContentOperation>(operation));
+}
+
+int Main::AddPendingRequest() {
+    if (inst_ == nullptr || !inst_->loadingProgress_) return 0;
+    return inst_->loadingProgress_->AddPendingRequest();
+}
+
+void Main::RemovePendingRequest(int handle) {
+    if (inst_ == nullptr || !inst_->loadingProgress_) return;
+    inst_->loadingProgress_->RemovePendingRequest(handle);
 }
 
 void Main::Awake() {
@@ -75,13 +89,17 @@ engine::Routine Main::StartUp() {
     co_await engine::NextFrame{};
 
     // 2. The shell's own services and the Lua API.
+    loadingProgress_ = std::make_unique<OrvexGames::LoadingProgress>();
     engine::Time::SetTargetFrameRate(60);
     engine::Screen::SetSleepTimeout(engine::SleepTimeout::NeverSleep);
     stickyLogger_ = std::make_unique<orvex::Framework::Debug::StickyLogger>();
     LuaMap::stickyLog = [logger = stickyLogger_.get()](const std::string& key, const std::string& text) {
         logger->Set(key, text);
     };
+    // The views' UI root, the URL media caches, the project services and the
+    // object-template pools are set up here as they land.
     LuaExports::Export();
+    // Audio initialises here as it lands.
 
     // 3. The boot scripts.
     co_await ExecuteBootLua();
@@ -206,10 +224,8 @@ engine::Routine Main::RunModuleMainLua(std::string id) {
 
 void Main::LuaPreDownloadModule(const std::string& id, const lua::Ref& callback) {
     Main* main = Instance();
-    main->StartRoutine([](Main* self, std::string module, lua::Ref then) -> engine::Routine {
-        co_await self->PredownloadModule(std::move(module));
-        LuaMap::RunLuaCallbackInWorker(then);
-    }(main, id, callback));
+    main->StartRoutine(OrvexGames::Coroutines::Chain(main->PredownloadModule(id),
+                                                     [callback] { LuaMap::RunLuaCallbackInWorker(callback); }));
 }
 
 lua::RawResult Main::LuaRunModuleMainLua(lua::CallContext& context) {
@@ -225,10 +241,7 @@ lua::RawResult Main::LuaRunModuleMainLua(lua::CallContext& context) {
         }
     };
     Main* main = Instance();
-    main->StartRoutine([](Main* self, std::string module, std::function<void()> then) -> engine::Routine {
-        co_await self->RunModuleMainLua(std::move(module));
-        then();
-    }(main, id, rendezvous));
+    main->StartRoutine(OrvexGames::Coroutines::Chain(main->RunModuleMainLua(id), rendezvous));
     if (*suspended) return lua::RawResult::None();
     *suspended = true;
     return lua::RawResult::Yield();
@@ -269,14 +282,16 @@ void Main::Update() {
     if (!LuaMap::IsInitialized()) return;
     lua::Ref update = LuaMap::Get("update");
     if (!update.IsNil()) LuaMap::RunLuaCallbackInWorker(update, engine::Time::deltaTime());
-    // The loading-progress tracker and the reactive validation pass join here.
+    if (loadingProgress_) loadingProgress_->Update();
+    // The reactive validation pass joins here.
 }
 
 void Main::DoReloadLuaSystem() { StartRoutine(ReloadLua()); }
 
 engine::Routine Main::ReloadLua() {
     engine::Log::Info("Reloaded!");
-    // Timers stop, views hide and input comes back on here as those parts land.
+    OrvexGames::Timer::StopAll();
+    // Views hide and input comes back on here as those parts land.
     co_await ExecuteBootLua();
     co_await RunShellMainLua();
     co_await FirstLevelOrModule();

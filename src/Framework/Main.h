@@ -8,6 +8,7 @@
 
 #include "Config/EPlatform.h"
 #include "Framework/Debug/StickyLogger.h"
+#include "Framework/Utils/LoadingProgress.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/RuntimePlatform.h"
 #include "platform/lua/Function.h"
@@ -36,8 +37,12 @@ public:
     static bool IsAssetProvided(std::string_view key);
     // Hands an asynchronous asset operation to the loading-progress tracker.
     static void RegisterPendingDownload(const std::shared_ptr<content::Operation>& operation);
+    // Brackets a web request for the loading-progress tracker.
+    static int AddPendingRequest();
+    static void RemovePendingRequest(int handle);
 
     orvex::Framework::Debug::StickyLogger* stickyLogger() const { return stickyLogger_.get(); }
+    OrvexGames::LoadingProgress* loadingProgress() const { return loadingProgress_.get(); }
     // Whether the start-up sequence has reached its last step.
     bool StartupCompleted() const { return startupCompleted_; }
 
@@ -90,6 +95,7 @@ private:
     static content::ContentSystem* contentSystem_;
 
     std::unique_ptr<orvex::Framework::Debug::StickyLogger> stickyLogger_;
+    std::unique_ptr<OrvexGames::LoadingProgress> loadingProgress_;
     std::vector<std::shared_ptr<content::Operation>> heldOperations_;  // loaded catalogs and downloads stay
     bool startupCompleted_ = false;
 };

@@ -5,6 +5,7 @@
 #include "Config/Config.h"
 #include "Framework/Lua/LuaMap.h"
 #include "Framework/Main.h"
+#include "Framework/Utils/Timer.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "support/ShellLua.h"
@@ -33,6 +34,7 @@ ShellStartup::~ShellStartup() {
     Main::SetContentSystem(nullptr);
     content_.reset();
     http_.reset();
+    OrvexGames::Timer::Close();
     OrvexGames::LuaMap::Close();
     OrvexGames::LuaMap::stickyLog = nullptr;
 }

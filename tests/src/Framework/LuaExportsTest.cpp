@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Framework/Lua/LuaMap.h"
+#include "Framework/Utils/Timer.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -21,7 +22,10 @@ protected:
         engine::Application::SetPersistentDataPath(folder.Path().string());
         LuaExports::Export();
     }
-    ~LuaExportsTest() override { LuaMap::Close(); }
+    ~LuaExportsTest() override {
+        OrvexGames::Timer::Close();
+        LuaMap::Close();
+    }
 
     std::string Run(const std::string& code) {
         lua_State* L = LuaMap::Lua();

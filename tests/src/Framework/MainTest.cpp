@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Config/Config.h"
 #include "platform/engine/Application.h"
 #include "support/ShellStartup.h"
@@ -19,9 +21,17 @@ constexpr const char* kMain =
     "function loadLevel(id) l('level ' .. id) end\n"
     "function onGameMainLuaCompleted() l('module completed') end\n";
 
+// The loading hooks, quiet: these tests follow the order of the start-up.
+constexpr const char* kNoConnection =
+    "function onLoadingProgressChanged(status) end\n"
+    "function setNoConnectionWarning(visible) end\n";
+
 class MainTest : public ::testing::Test {
 protected:
-    MainTest() { shell.ReplaceBootScript("app_boot", kAppBoot); }
+    MainTest() {
+        shell.ReplaceBootScript("app_boot", kAppBoot);
+        shell.ReplaceBootScript("no_connection", kNoConnection);
+    }
     ~MainTest() override {
         Config::GameId = "shell";
         engine::Application::SetEditor(false);
@@ -37,7 +47,9 @@ protected:
 };
 
 TEST_F(MainTest, StartUpRunsTheBootScriptsTheCatalogAndTheMainScriptThenTheFirstLevel) {
-    shell.ReplaceBootScript("no_connection", "l('boot files before me: ' .. type(runInWorker) .. ' ' .. type(__includeFactory))");
+    shell.ReplaceBootScript("no_connection", std::string(kNoConnection) +
+                                                 "l('boot files before me: ' .. type(runInWorker) .. ' ' .. "
+                                                 "type(__includeFactory))");
     shell.ServeShell({{"main", kMain}});
     Main& main = shell.Start();
     ASSERT_TRUE(shell.TickUntil([&] { return main.StartupCompleted(); }));
@@ -120,6 +132,22 @@ TEST_F(MainTest, ReloadRunsTheBootAndMainScriptsAndTheFirstLevelAgain) {
     ASSERT_TRUE(shell.TickUntil([&] { return shell.log.Entries().size() >= 4; }));
     EXPECT_EQ(shell.log.Texts(), (std::vector<std::string>{"Reloaded!", "\"app_boot in boot, in a worker\"",
                                                              "\"main\"", "\"level Intro\""}));
+}
+
+TEST(MainLoadingTest, TheStartUpsLoadsReachTheScriptsLoadingHooks) {
+    ShellStartup shell;
+    shell.ReplaceBootScript("app_boot", kAppBoot);
+    shell.ServeShell({{"main", kMain}});
+    shell.Server().Stall("/shell/Android/catalog.json");
+    Main& main = shell.Start();
+    auto logged = [&](const std::string& text) {
+        const auto texts = shell.log.Texts();
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    };
+    ASSERT_TRUE(shell.TickUntil([&] { return logged("\"Loading...\""); }));
+    EXPECT_FALSE(main.StartupCompleted());
+    shell.Server().ReleaseStalled();
+    EXPECT_TRUE(shell.TickUntil([&] { return main.StartupCompleted() && logged("\"Loading done\""); }));
 }
 
 TEST(MainModuleIdTest, TheFirstCharacterMustBeALetterAndOneTrailingSlashGoes) {
