@@ -170,7 +170,12 @@ void LuaMap::DoBootFiles(const std::string& root, const std::vector<std::string>
     for (const std::string& file : files) addresses.push_back(root + "/" + file + ".lua");
     LoadTexts(addresses, [root, files, onCompleted = std::move(onCompleted)](std::vector<std::string> texts) {
         for (std::size_t i = 0; i < texts.size(); ++i) {
-            lua::Compile(state_, texts[i], root + "/" + files[i]);
+            try {
+                lua::Compile(state_, texts[i], root + "/" + files[i]);
+            } catch (const lua::SyntaxError& error) {
+                // Passed on, to be logged once wherever it surfaces, in its own format.
+                throw lua::ScriptError(SyntaxErrorText(error));
+            }
             Call(lua::Ref::Pop(state_));
         }
         onCompleted();

@@ -189,6 +189,13 @@ TEST_F(ScriptLoaderTest, BootFilesRunInOrderInTheGlobalEnvironmentUntilOneFails)
     EXPECT_EQ(Run("return order"), "first,third");
 }
 
+TEST_F(ScriptLoaderTest, ABootFileThatDoesNotCompileIsLoggedOnceInItsOwnFormat) {
+    Publish({{"boot/first.lua", "x = = 1"}});
+    LuaMap::DoBootFiles("boot", {"first"}, [] { FAIL(); });
+    Frames([] { return false; });
+    EXPECT_EQ(log.Entries(), (std::vector<LogEntry>{{Level::Error, "boot/first 1:3 unexpected symbol near '='"}}));
+}
+
 TEST_F(ScriptLoaderTest, ScriptsComeFromACatalogOverHttp) {
     server.emplace(folder.Path() / "site");
     folder.Write("site/shell/Android/catalog.json",
