@@ -43,6 +43,18 @@ private:
 
 bool IsNilValue(const std::optional<lua::Ref>& value) { return !value || value->IsNil(); }
 
+bool IsSelfOrAncestorOf(const ReactiveState* ancestor, const ReactiveState* state) {
+    for (; state != nullptr; state = state->Parent()) {
+        if (state == ancestor) return true;
+    }
+    return false;
+}
+
+// Whether writing into one changes what a copy reads from the other.
+bool SubtreesOverlap(const ReactiveState* a, const ReactiveState* b) {
+    return IsSelfOrAncestorOf(a, b) || IsSelfOrAncestorOf(b, a);
+}
+
 // Pushes a plain copy of the table-like value at `index`, read the way a copy
 // into a state reads it: positions 1 to the length and the string pairs, with
 // nested tables and states copied too.
@@ -73,16 +85,16 @@ void PushSnapshot(lua_State* L, int index) {
 
 // Walks a plain table the way a copy into a state will read it, before any of
 // it is copied: nested tables must have string or number keys and must not
-// contain themselves. Notes whether it holds a state of the destination's
-// subtree, which the copy would change while reading it.
+// contain themselves. Notes whether it holds a state whose subtree overlaps the
+// destination's, which the copy would change while reading it.
 class ContentCheck {
 public:
     ContentCheck(lua_State* L, const ReactiveState& destination) : L_(L), destination_(destination) {}
 
-    bool HoldsDestination(int table) {
+    bool ReadsDestination(int table) {
         path_.push_back({lua_topointer(L_, table), {}, 0});
         Walk(table, true);
-        return holdsDestination_;
+        return readsDestination_;
     }
 
 private:
@@ -129,9 +141,7 @@ private:
             Walk(value, false);
             path_.pop_back();
         } else if (const ReactiveState* state = ReactiveState::AsReactiveState(L_, value)) {
-            for (; state != nullptr; state = state->Parent()) {
-                if (state == &destination_) holdsDestination_ = true;
-            }
+            if (SubtreesOverlap(state, &destination_)) readsDestination_ = true;
         }
     }
 
@@ -150,7 +160,7 @@ private:
     lua_State* L_;
     const ReactiveState& destination_;
     std::vector<Step> path_;
-    bool holdsDestination_ = false;
+    bool readsDestination_ = false;
 };
 
 }  // namespace
@@ -419,9 +429,9 @@ void ReactiveState::ReplaceContent(lua_State* L, int value) {
     value = lua_absindex(L, value);
     bool readsThisSubtree = false;
     if (const ReactiveState* source = AsReactiveState(L, value)) {
-        readsThisSubtree = IsSelfOrAncestorOf(source);
+        readsThisSubtree = SubtreesOverlap(source, this);
     } else if (lua_istable(L, value)) {
-        readsThisSubtree = ContentCheck(L, *this).HoldsDestination(value);
+        readsThisSubtree = ContentCheck(L, *this).ReadsDestination(value);
     } else {
         throw lua::ScriptError("ReplaceContent: content should be table or ReactiveState, got " +
                                lua::DebugText(L, value));
@@ -430,7 +440,7 @@ void ReactiveState::ReplaceContent(lua_State* L, int value) {
         Fill(L, value);
         return;
     }
-    // The copy empties parts of this subtree: take the content before it does.
+    // The copy would change the content it reads: take that content first.
     StackTop top(L);
     PushSnapshot(L, value);
     Fill(L, -1);
@@ -486,13 +496,6 @@ void ReactiveState::Dispose(Entry& entry) {
 void ReactiveState::Detach(Entry& entry) {
     entry.Child->parent_ = nullptr;
     entry.Child.reset();
-}
-
-bool ReactiveState::IsSelfOrAncestorOf(const ReactiveState* state) const {
-    for (; state != nullptr; state = state->parent_) {
-        if (state == this) return true;
-    }
-    return false;
 }
 
 void ReactiveState::Clear() {

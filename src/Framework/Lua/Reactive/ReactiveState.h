@@ -145,10 +145,6 @@ private:
     void Fill(lua_State* L, int value);
     void Dispose(Entry& entry);
     static void Detach(Entry& entry);
-    bool IsSelfOrAncestorOf(const ReactiveState* state) const;
-    // Checks a plain table before any of it is copied; whether it holds a state
-    // of this state's subtree, which the copy would change while reading it.
-    bool CheckContent(lua_State* L, int table);
 
     void AppendContent(lua_State* L, std::string& out, int depth, bool firstIndent);
 

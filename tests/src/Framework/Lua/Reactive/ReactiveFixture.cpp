@@ -12,6 +12,9 @@ ReactiveFixture::ReactiveFixture() { ReactiveState::RegisterLuaType(); }
 
 ReactiveFixture::~ReactiveFixture() {
     Manager().CurrentlyTracking = nullptr;
+    for (const auto& handler : hostHandlers_) {
+        if (auto live = handler.lock()) Manager().CancelValidation(*live);
+    }
     while (Manager().ValidationsPending()) {
         try {
             Pass();
@@ -41,6 +44,7 @@ std::shared_ptr<Reactive::ReactiveLuaCallback> ReactiveFixture::Reactive(const s
 
 std::shared_ptr<TestHandler> ReactiveFixture::Handler(std::function<void()> work) {
     auto handler = std::make_shared<TestHandler>(std::move(work));
+    hostHandlers_.push_back(handler);
     Manager().Invalidate(handler);
     return handler;
 }

@@ -15,7 +15,9 @@ namespace reactive_test {
 class ReactiveFixture : public testing_support::ShellLua {
 protected:
     ReactiveFixture();
-    // Runs what is still queued while Lua is there, so nothing outlives it.
+    // Takes the host handlers out of the queue (their work may refer to what the
+    // test has left) and runs what else is still queued while Lua is there, so
+    // nothing queued outlives it.
     ~ReactiveFixture() override;
 
     static Reactive::DependenciesTrackingManager& Manager() { return Reactive::ReactiveState::TrackingManager; }
@@ -29,6 +31,9 @@ protected:
     std::shared_ptr<Reactive::ReactiveLuaCallback> Reactive(const std::string& function);
     // A queued handler running host work.
     std::shared_ptr<TestHandler> Handler(std::function<void()> work);
+
+private:
+    std::vector<std::weak_ptr<TestHandler>> hostHandlers_;
 };
 
 }  // namespace reactive_test
