@@ -645,7 +645,10 @@ const std::string& ReactiveState::Guid() {
 // --- table-like values -------------------------------------------------------------
 
 ReactiveState* ReactiveState::AsReactiveState(lua_State* L, int index) {
-    return static_cast<ReactiveState*>(lua::host::Test(L, index, lua::TypeOf<ReactiveState>()));
+    // No type derives from the state, so its own type is the one to match.
+    const lua::Holder* holder = lua::host::ToHolder(L, index);
+    if (holder == nullptr || holder->Type() != &lua::TypeOf<ReactiveState>()) return nullptr;
+    return static_cast<ReactiveState*>(holder->Get());
 }
 
 std::shared_ptr<ReactiveState> ReactiveState::AsReactiveState(const lua::Ref& value) {
