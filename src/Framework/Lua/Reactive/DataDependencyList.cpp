@@ -52,7 +52,7 @@ void DataDependencyList::GarbageCollect() {
 
 void DataDependencyList::InvalidateDependencies(DependenciesTrackingManager& manager) {
     while (DataDependency* record = Pop()) {
-        if (record->IsLive()) manager.Invalidate(record->ValidateHandler);
+        if (record->IsLive()) manager.Invalidate(std::move(record->ValidateHandler));
         record->Free();
     }
     iterations = 0;

@@ -12,6 +12,13 @@ void DependenciesTrackingManager::Invalidate(const std::shared_ptr<ValidateHandl
     handler->queued_ = handler;
 }
 
+void DependenciesTrackingManager::Invalidate(std::shared_ptr<ValidateHandler>&& handler) {
+    if (handler->IsInList(&validateHandlers_)) return;
+    validateHandlers_.Push(handler.get());
+    ValidateHandler& queued = *handler;
+    queued.queued_ = std::move(handler);
+}
+
 void DependenciesTrackingManager::CancelValidation(ValidateHandler& handler) {
     if (!handler.IsInList(&validateHandlers_)) return;
     validateHandlers_.Remove(&handler);

@@ -17,6 +17,8 @@ public:
 
     // Queues the handler unless it is queued already.
     void Invalidate(const std::shared_ptr<ValidateHandler>& handler);
+    // The same, taking over the caller's share of the handler for the queue.
+    void Invalidate(std::shared_ptr<ValidateHandler>&& handler);
     // Takes the handler out of the queue when it is there.
     void CancelValidation(ValidateHandler& handler);
     // Disarms the handler for good: no record made before the stop queues it again.
