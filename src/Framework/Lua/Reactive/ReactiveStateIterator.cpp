@@ -49,9 +49,12 @@ int ReactiveStateIterator::StepAfter(lua_State* L, ReactiveState& rs, int contro
             ReactiveState::Record(rs.newKeyDependencyList_);
             rs.GetArrayLen(true);
             break;
-        case LUA_TNUMBER:
-            from = static_cast<int>(lua_tonumber(L, control));
+        case LUA_TNUMBER: {
+            // The position yielded last: the walk goes on at the next slot.
+            const lua_Number position = lua_tonumber(L, control);
+            from = position > 0 ? static_cast<int>(std::min<lua_Number>(position, rs.ArrayPart.size())) : 0;
             break;
+        }
         case LUA_TSTRING: {
             size_t size = 0;
             const char* name = lua_tolstring(L, control, &size);
