@@ -12,9 +12,11 @@ using Reactive::DependenciesTrackingManager;
 using reactive_test::Named;
 using reactive_test::TestHandler;
 
-// A list fresh from the pool, returned to it afterwards.
+// A list from the pool, as if newly made (a pooled list keeps the count of its
+// last use), returned to the pool afterwards.
 class DataDependencyListTest : public ::testing::Test {
 protected:
+    DataDependencyListTest() { list->iterations = 0; }
     ~DataDependencyListTest() override { list->Free(); }
     DataDependencyList* list = DataDependencyList::New();
 };

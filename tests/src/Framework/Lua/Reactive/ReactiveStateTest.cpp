@@ -80,6 +80,11 @@ TEST_F(ReactiveStateTest, ObserversOfTheAncestorsAreQueuedFirstAndGetTheirOwnSta
     Run("rs.child.sibling = 1");
     Pass();
     EXPECT_EQ(Notified(), "root child");
+
+    // Nothing is stored, yet the set of keys was written.
+    Run("rs.none = nil");
+    Pass();
+    EXPECT_EQ(Notified(), "root");
 }
 
 TEST_F(ReactiveStateTest, ARemovedObserverNeverRunsAgain) {
