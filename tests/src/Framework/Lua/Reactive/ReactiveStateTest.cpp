@@ -111,18 +111,22 @@ TEST_F(ReactiveStateTest, ClearEmptiesEverythingAndQueuesEveryReader) {
     Run("c = rs.t");
     auto child = rs->TablePart.at("t").Child;
     Observe(*rs, "rs");
-    auto reader = Reactive("function() local _ = rs[1], #rs, rs.k, c.x, rs[9], rs.absent end");
+    const std::vector<std::string> reads{"rs[1]", "#rs", "rs.k", "c.x", "rs[9]", "rs.absent"};
+    std::vector<std::shared_ptr<Reactive::ReactiveLuaCallback>> readers;
+    for (const std::string& read : reads) readers.push_back(Reactive("function() local _ = " + read + " end"));
     Pass();
     EXPECT_EQ(rs->ArrayPart.size(), 9u);  // empty slots and a placeholder
 
     rs->Clear();
-    EXPECT_TRUE(reader->IsInList());
+    for (std::size_t i = 0; i < reads.size(); ++i) {
+        EXPECT_TRUE(readers[i]->IsInList()) << reads[i];
+        Manager().StopTracking(readers[i]);  // their next runs would leave placeholders again
+    }
     EXPECT_EQ(rs->ArrayPart.size(), 0u);
     EXPECT_TRUE(rs->TablePart.empty());
     EXPECT_EQ(rs->GetArrayLen(false), 0);
     EXPECT_EQ(Run("return tostring(c.x)"), "nil");
     EXPECT_EQ(child->Parent(), nullptr);
-    Manager().StopTracking(reader);  // its next run would leave placeholders again
     Pass();
     EXPECT_EQ(Notified(), "rs");
 
