@@ -190,7 +190,7 @@ std::shared_ptr<ReactiveState> ReactiveState::Create(ReactiveState* parent, cons
 
 std::shared_ptr<ReactiveState> ReactiveState::Create(ReactiveState* parent, lua_State* L, int content) {
     auto state = std::make_shared<ReactiveState>(parent);
-    state->ReplaceContent(L, content);
+    if (!lua_isnoneornil(L, content)) state->ReplaceContent(L, content);
     return state;
 }
 

@@ -53,7 +53,7 @@ public:
     ReactiveState(const ReactiveState&) = delete;
     ReactiveState& operator=(const ReactiveState&) = delete;
 
-    // A state filled from a table-like value by ReplaceContent.
+    // A state filled from a table-like value by ReplaceContent; empty for nil.
     static std::shared_ptr<ReactiveState> Create(ReactiveState* parent, const lua::Ref& content);
     static std::shared_ptr<ReactiveState> Create(ReactiveState* parent, lua_State* L, int content);
 

@@ -165,6 +165,9 @@ TEST_F(ReactiveStateTest, ReplaceContentRefusesBadContent) {
     auto rs = State("rs", "{ 'old', 'older' }");
     EXPECT_EQ(ErrorOf([&] { rs->ReplaceContent(Eval("5")); }),
               "ReplaceContent: content should be table or ReactiveState, got 5");
+    EXPECT_EQ(ErrorOf([&] { rs->ReplaceContent(Eval("nil")); }),
+              "ReplaceContent: content should be table or ReactiveState, got nil");
+    EXPECT_EQ(ReactiveState::Create(nullptr, Eval("nil"))->GetContentAsString(), "{\n}");
     // A bad key of the table itself is met while its pairs are copied, after the positions.
     EXPECT_EQ(ErrorOf([&] { rs->ReplaceContent(Eval("{ 'new', [true] = 1 }")); }),
               "ReplaceContent: a non string key found in table");
