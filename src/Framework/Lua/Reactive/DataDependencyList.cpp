@@ -1,5 +1,7 @@
 #include "Framework/Lua/Reactive/DataDependencyList.h"
 
+#include <algorithm>
+
 #include "Framework/Lua/Reactive/DependenciesTrackingManager.h"
 
 namespace Reactive {
@@ -13,9 +15,14 @@ constexpr int kSweepInterval = 20;
 std::vector<DataDependencyList*> DataDependencyList::pool_;
 
 DataDependencyList* DataDependencyList::New() {
-    if (pool_.empty()) return new DataDependencyList();
-    DataDependencyList* list = pool_.back();
-    pool_.pop_back();
+    DataDependencyList* list = nullptr;
+    if (pool_.empty()) {
+        list = new DataDependencyList();
+    } else {
+        list = pool_.back();
+        pool_.pop_back();
+    }
+    list->ScheduleSweep(0);
     return list;
 }
 
@@ -24,17 +31,19 @@ void DataDependencyList::Free() {
     pool_.push_back(this);
 }
 
+void DataDependencyList::ScheduleSweep(int liveRecords) { sweepAt_ = std::max(kSweepInterval, liveRecords + 1); }
+
 void DataDependencyList::Add(const std::shared_ptr<ValidateHandler>& handler) {
     // A handler reading one value over and over in one run is recorded once.
     if (const DataDependency* last = Tail();
         last != nullptr && last->ValidateHandler == handler && last->Generation == handler->Generation) {
         return;
     }
-    // Sweeping only once the adds since the last sweep match what it left keeps
-    // a list with many live readers from being walked on every 20th add.
-    if (++iterations >= kSweepInterval && iterations * 2 >= Count()) {
+    // Sweeping on every 20th add would walk a list of many live readers over and over.
+    if (++iterations >= sweepAt_) {
         GarbageCollect();
         iterations = 0;
+        ScheduleSweep(Count());
     }
     Push(DataDependency::New(handler));
 }
@@ -51,11 +60,16 @@ void DataDependencyList::GarbageCollect() {
 }
 
 void DataDependencyList::InvalidateDependencies(DependenciesTrackingManager& manager) {
+    int live = 0;
     while (DataDependency* record = Pop()) {
-        if (record->IsLive()) manager.Invalidate(std::move(record->ValidateHandler));
+        if (record->IsLive()) {
+            ++live;
+            manager.Invalidate(std::move(record->ValidateHandler));
+        }
         record->Free();
     }
     iterations = 0;
+    ScheduleSweep(live);
 }
 
 }  // namespace Reactive

@@ -31,6 +31,12 @@ public:
 
 private:
     DataDependencyList() = default;
+    // The next sweep comes once the adds outnumber the live readers the list
+    // last had, so rereads after a write never sweep and the list stays within
+    // twice its live records (and 20).
+    void ScheduleSweep(int liveRecords);
+
+    int sweepAt_ = 0;
 
     static std::vector<DataDependencyList*> pool_;
 };
