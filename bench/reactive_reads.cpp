@@ -96,6 +96,8 @@ void TrackedRead(benchmark::State& state, const lua::Ref& function) {
     for (auto _ : state) manager.ValidateInternal(handler);
     allocations.Report(kReads);
     state.SetItemsProcessed(state.iterations() * kReads);
+    // Unstopped, its last reads would stay live and the lists would keep them.
+    manager.StopTracking(handler);
 }
 
 void UntrackedRead(benchmark::State& state, const lua::Ref& function) {
