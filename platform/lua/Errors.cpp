@@ -114,13 +114,19 @@ void ProtectedCall(lua_State* L, int nargs, int nresults) {
     const int handler = lua_gettop(L) - nargs;
     lua_pushcfunction(L, MessageHandler);
     lua_insert(L, handler);
-    const int status = lua_pcall(L, nargs, nresults, handler);
-    if (status != LUA_OK) {
-        std::exception_ptr error = ToException(L);
+    try {
+        ProtectedCall(L, nargs, nresults, handler);
+    } catch (...) {
         lua_remove(L, handler);
-        std::rethrow_exception(error);
+        throw;
     }
     lua_remove(L, handler);
+}
+
+void PushMessageHandler(lua_State* L) { lua_pushcfunction(L, MessageHandler); }
+
+void ProtectedCall(lua_State* L, int nargs, int nresults, int handler) {
+    if (lua_pcall(L, nargs, nresults, handler) != LUA_OK) std::rethrow_exception(ToException(L));
 }
 
 int Resume(lua_State* co, lua_State* from, int nargs) {

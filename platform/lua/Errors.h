@@ -21,6 +21,11 @@ void PushError(lua_State* L, const std::exception_ptr& error);
 // a host error thrown inside is rethrown unchanged.
 void ProtectedCall(lua_State* L, int nargs, int nresults);
 
+// The same for a caller that pushed the message handler itself, at `handler`,
+// below the function: cheaper on a hot path. The handler stays on the stack.
+void PushMessageHandler(lua_State* L);
+void ProtectedCall(lua_State* L, int nargs, int nresults, int handler);
+
 // Resumes coroutine `co` with `nargs` values on its stack. Returns LUA_OK when
 // it finished or LUA_YIELD, its results then alone on its stack (take them off
 // before the next resume); an error, a finished coroutine's included, is

@@ -2,15 +2,6 @@
 
 namespace lua {
 
-namespace {
-lua_State* runningThread = nullptr;
-}  // namespace
-
-lua_State* RunningThread() { return runningThread; }
-
-RunningThreadScope::RunningThreadScope(lua_State* L) : previous_(runningThread) { runningThread = L; }
-
-RunningThreadScope::~RunningThreadScope() { runningThread = previous_; }
 
 namespace detail {
 

@@ -20,12 +20,16 @@ namespace lua {
 // The thread (main state or coroutine) whose host function is running now;
 // null outside any. Host code that calls back into Lua calls on it, so the
 // scripts see the coroutine they are in.
-lua_State* RunningThread();
+namespace detail {
+inline lua_State* runningThread = nullptr;
+}  // namespace detail
+
+inline lua_State* RunningThread() { return detail::runningThread; }
 
 class RunningThreadScope {
 public:
-    explicit RunningThreadScope(lua_State* L);
-    ~RunningThreadScope();
+    explicit RunningThreadScope(lua_State* L) : previous_(detail::runningThread) { detail::runningThread = L; }
+    ~RunningThreadScope() { detail::runningThread = previous_; }
     RunningThreadScope(const RunningThreadScope&) = delete;
     RunningThreadScope& operator=(const RunningThreadScope&) = delete;
 

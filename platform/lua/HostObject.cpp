@@ -40,6 +40,7 @@ void* Upcast(Holder& holder, const TypeInfo& want) {
     if (object == nullptr) return nullptr;
     for (const TypeInfo* type = holder.Type(); type != nullptr; type = type->base) {
         if (type == &want) return object;
+        if (type->base == nullptr) break;  // the chain ends without `want`
         object = type->toBase(object);
     }
     return nullptr;

@@ -18,6 +18,10 @@ Ref::Ref(lua_State* L, int index) : L_(MainThread(L)) {
 
 Ref Ref::Pop(lua_State* L) {
     Ref ref;
+    if (lua_isnil(L, -1)) {  // nil needs no reference: an empty Ref is nil
+        lua_pop(L, 1);
+        return ref;
+    }
     ref.L_ = MainThread(L);
     ref.ref_ = luaL_ref(L, LUA_REGISTRYINDEX);
     return ref;

@@ -207,17 +207,33 @@ struct Stack<T> {
     }
     static T& Check(lua_State* L, int index) {
         void* object = host::Check(L, index, TypeOf<T>());
-        if (object == nullptr) luaL_argerror(L, index, (TypeOf<T>().name + " expected, got nil").c_str());
+        if (object == nullptr) {
+            const char* why = lua_isnoneornil(L, index) ? " expected, got nil" : " has been destroyed";
+            luaL_argerror(L, index, (TypeOf<T>().name + why).c_str());
+        }
         return *static_cast<T*>(object);
     }
     static bool Is(lua_State* L, int index) { return host::Test(L, index, TypeOf<T>()) != nullptr; }
 };
 
+// Types whose objects can be destroyed behind Lua's back name their weak
+// handle here, so that a pointer to one always reaches Lua as its handle:
+//   template <> struct WeakHandleOf<X> { using type = XHandle; };
+template <class T, class Enable = void>
+struct WeakHandleOf {};
+
 // A host object by pointer: referenced, never owned; null is nil.
 template <class T>
     requires std::is_class_v<T>
 struct Stack<T*> {
-    static void Push(lua_State* L, T* object) { PushShared(L, object, nullptr); }
+    static void Push(lua_State* L, T* object) {
+        if constexpr (requires { typename WeakHandleOf<std::remove_const_t<T>>::type; }) {
+            using H = typename WeakHandleOf<std::remove_const_t<T>>::type;
+            Stack<H>::Push(L, H(const_cast<std::remove_const_t<T>*>(object)));
+        } else {
+            PushShared(L, object, nullptr);
+        }
+    }
     static T* Check(lua_State* L, int index) { return static_cast<T*>(host::Check(L, index, TypeOf<T>())); }
     static bool Is(lua_State* L, int index) {
         return lua_isnoneornil(L, index) || host::Test(L, index, TypeOf<T>()) != nullptr;

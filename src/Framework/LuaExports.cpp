@@ -1,8 +1,352 @@
 #include "Framework/LuaExports.h"
 
-#include "Framework/Lua/LuaMap.h"
+#include <exception>
+#include <filesystem>
 
+#include "Config/Config.h"
+#include "Framework/EngineLua/EngineLua.h"
+#include "Framework/Lua/LuaMap.h"
+#include "Framework/Main.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Bounds.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Canvas.h"
+#include "platform/engine/DateTimeOffset.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Material.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/RectOffset.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/SystemInfo.h"
+#include "platform/engine/Time.h"
+#include "platform/services/Clipboard.h"
+
+using OrvexGames::LuaEnum;
 using OrvexGames::LuaMap;
+
+namespace {
+
+using Kind = LuaExports::Kind;
+
+// The kinds of publishing, each a one-liner in the table.
+template <class T>
+void Type(const char* key) {
+    LuaMap::RegisterType<T>(key);
+}
+
+template <auto F>
+void Function(const char* key) {
+    LuaMap::RegisterFunction(key, F);
+}
+
+template <auto F>
+void Callback(const char* key) {
+    LuaMap::Register(key, lua::RawCallback(F));
+}
+
+// A typed getter: the component of kind T on the same object as `component`,
+// or nil (a destroyed component has none).
+template <class T>
+void Getter(const char* key) {
+    LuaMap::RegisterFunction(key, [](engine::Component* component) -> T* {
+        return component != nullptr ? component->GetComponent<T>() : nullptr;
+    });
+}
+
+// Player preferences, files and paths: bound straight to the platform.
+void SetString(const std::string& key, const std::string& value) { engine::PlayerPrefs::SetString(key, value); }
+std::string GetStringOrEmpty(const std::string& key) { return engine::PlayerPrefs::GetString(key); }
+std::string GetStringOrDefault(const std::string& key, const std::string& fallback) {
+    return engine::PlayerPrefs::GetString(key, fallback);
+}
+void SetFloat(const std::string& key, float value) { engine::PlayerPrefs::SetFloat(key, value); }
+float GetFloatOrZero(const std::string& key) { return engine::PlayerPrefs::GetFloat(key); }
+float GetFloatOrDefault(const std::string& key, float fallback) { return engine::PlayerPrefs::GetFloat(key, fallback); }
+void Save() { engine::PlayerPrefs::Save(); }
+void DeleteKey(const std::string& key) { engine::PlayerPrefs::DeleteKey(key); }
+
+void FileDelete(const std::string& path) { std::filesystem::remove(path); }
+bool FileExists(const std::string& path) { return std::filesystem::is_regular_file(path); }
+std::string PathExtension(const std::string& path) { return std::filesystem::path(path).extension().string(); }
+std::string PathFileName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+std::string PathFileNameWithoutExtension(const std::string& path) {
+    return std::filesystem::path(path).stem().string();
+}
+
+// "coroutine.resume" is replaced after this entry.
+constexpr int kLastEntryBeforeResume = 227;
+
+// The whole API in its one order; an entry without a publisher joins when
+// the part behind it lands.
+const LuaExports::Entry kEntries[] = {
+    {1, "Application", Kind::NamedType, &Type<engine::Application>},
+    {2, "SystemInfo", Kind::NamedType, &Type<engine::SystemInfo>},
+    {3, "engine.TimeSpan", Kind::UnnamedType, &Type<engine::TimeSpan>},
+    {4, "Gyroscope", Kind::NamedType, nullptr},
+    {5, "OrvexGames.LoadingStatus", Kind::UnnamedType, nullptr},
+    {6, "RuntimePlatform", Kind::NamedType, &Type<LuaEnum<engine::RuntimePlatform>>},
+    {7, "Quaternion", Kind::NamedType, &Type<engine::Quaternion>},
+    {8, "Vec4", Kind::NamedType, &Type<engine::Vector3>},
+    {9, "Vec3", Kind::NamedType, &Type<engine::Vector3>},
+    {10, "Vec2", Kind::NamedType, &Type<engine::Vector2>},
+    {11, "engine.UI.Action", Kind::UnnamedType, nullptr},
+    {12, "Time", Kind::NamedType, &Type<engine::Time>},
+    {13, "Timer", Kind::NamedType, nullptr},
+    {14, "TimerTask", Kind::NamedType, nullptr},
+    {15, "tween.Tween", Kind::UnnamedType, nullptr},
+    {16, "tween.Tweener", Kind::UnnamedType, nullptr},
+    {17, "Ease", Kind::NamedType, nullptr},
+    {18, "V", Kind::TypeWithDescriptor, nullptr},
+    {19, "engine.SpriteRenderer", Kind::UnnamedType, nullptr},
+    {20, "engine.RaycastHit2D", Kind::UnnamedType, nullptr},
+    {21, "engine.Ray", Kind::UnnamedType, nullptr},
+    {22, "Physics2D", Kind::NamedType, nullptr},
+    {23, "Button", Kind::NamedType, nullptr},
+    {24, "Toggle", Kind::NamedType, nullptr},
+    {25, "engine.UI.ColorBlock", Kind::UnnamedType, nullptr},
+    {26, "ParticleFX", Kind::NamedType, nullptr},
+    {27, "engine.Color", Kind::UnnamedType, &Type<engine::Color>},
+    {28, "TweenTool", Kind::NamedType, nullptr},
+    {29, "Drawing", Kind::NamedType, nullptr},
+    {30, "GridLayoutGroup", Kind::NamedType, nullptr},
+    {31, "VerticalLayoutGroup", Kind::NamedType, nullptr},
+    {32, "HorizontalLayoutGroup", Kind::NamedType, nullptr},
+    {33, "Gyro", Kind::TypedFunction, nullptr},
+    {34, "SetGyroEnabled", Kind::TypedFunction, nullptr},
+    {35, "GetGyroAngles", Kind::TypedFunction, nullptr},
+    {36, "GetGyroVelocity", Kind::TypedFunction, nullptr},
+    {37, "CastRay2D", Kind::CallbackFunction, nullptr},
+    {38, "CastRayUI", Kind::CallbackFunction, nullptr},
+    {39, "DisableInput", Kind::TypedFunction, nullptr},
+    {40, "getAllDescendants", Kind::TypedFunction, nullptr},
+    {41, "addComponent", Kind::TypedFunction, nullptr},
+    {42, "getComponent", Kind::TypedFunction, nullptr},
+    {43, "getComponent", Kind::TypedFunction, nullptr},
+    {44, "getComponentInChildren", Kind::TypedFunction, nullptr},
+    {45, "getComponentInChildren", Kind::TypedFunction, nullptr},
+    {46, "changeSortingOrderDeep", Kind::TypedFunction, nullptr},
+    {47, "destroyGameObject", Kind::TypedFunction, nullptr},
+    {48, "emptyGameObject", Kind::TypedFunction, nullptr},
+    {49, "getGameObject", Kind::TypedFunction, nullptr},
+    {50, "setAsLastSibling", Kind::TypedFunction, nullptr},
+    {51, "getColoringBookComponent", Kind::TypedFunction, nullptr},
+    {52, "getSpriteShapeRenderer", Kind::TypedFunction, nullptr},
+    {53, "getSpriteRenderer", Kind::TypedFunction, nullptr},
+    {54, "getImage", Kind::TypedFunction, nullptr},
+    {55, "getUrlImage", Kind::TypedFunction, nullptr},
+    {56, "getUrlVideo", Kind::TypedFunction, nullptr},
+    {57, "getToggle", Kind::TypedFunction, nullptr},
+    {58, "getButton", Kind::TypedFunction, nullptr},
+    {59, "getVideoPlayer", Kind::TypedFunction, nullptr},
+    {60, "getAnimator", Kind::TypedFunction, nullptr},
+    {61, "getView", Kind::TypedFunction, nullptr},
+    {62, "getGridLayoutGroup", Kind::TypedFunction, nullptr},
+    {63, "getVerticalLayoutGroup", Kind::TypedFunction, nullptr},
+    {64, "getHorizontalLayoutGroup", Kind::TypedFunction, nullptr},
+    {65, "getScrollRect", Kind::TypedFunction, nullptr},
+    {66, "getRectTransform", Kind::TypedFunction, &Getter<engine::RectTransform>},
+    {67, "getTextMeshPro", Kind::TypedFunction, nullptr},
+    {68, "getInputTextMeshPro", Kind::TypedFunction, nullptr},
+    {69, "onAnimationEvent", Kind::TypedFunction, nullptr},
+    {70, "enableCollider", Kind::TypedFunction, nullptr},
+    {71, "ScreenToWorldPoint", Kind::TypedFunction, nullptr},
+    {72, "playAnimator", Kind::TypedFunction, nullptr},
+    {73, "rebindAnimator", Kind::TypedFunction, nullptr},
+    {74, "updateAnimator", Kind::TypedFunction, nullptr},
+    {75, "setAnimatorSpeed", Kind::TypedFunction, nullptr},
+    {76, "setEulerAngles", Kind::TypedFunction, nullptr},
+    {77, "setLocalEulerAngles", Kind::TypedFunction, nullptr},
+    {78, "setSpriteMaskInteraction", Kind::TypedFunction, nullptr},
+    {79, "PlayerPrefs_SetString", Kind::TypedFunction, &Function<&SetString>},
+    {80, "PlayerPrefs_GetString", Kind::TypedFunction, &Function<&GetStringOrEmpty>},
+    {81, "PlayerPrefs_GetStringDefault", Kind::TypedFunction, &Function<&GetStringOrDefault>},
+    {82, "PlayerPrefs_SetFloat", Kind::TypedFunction, &Function<&SetFloat>},
+    {83, "PlayerPrefs_GetFloat", Kind::TypedFunction, &Function<&GetFloatOrZero>},
+    {84, "PlayerPrefs_GetFloatDefault", Kind::TypedFunction, &Function<&GetFloatOrDefault>},
+    {85, "PlayerPrefs_Save", Kind::TypedFunction, &Function<&Save>},
+    {86, "PlayerPrefs_DeleteKey", Kind::TypedFunction, &Function<&DeleteKey>},
+    {87, "OffsetPtX", Kind::TypedFunction, nullptr},
+    {88, "OffsetPtY", Kind::TypedFunction, nullptr},
+    {89, "OffsetPt", Kind::TypedFunction, nullptr},
+    {90, "Vector2", Kind::TypedFunction, nullptr},
+    {91, "Vector3", Kind::TypedFunction, nullptr},
+    {92, "Vector4", Kind::TypedFunction, nullptr},
+    {93, "SetFlipX", Kind::TypedFunction, nullptr},
+    {94, "SetFlipY", Kind::TypedFunction, nullptr},
+    {95, "GetFlipX", Kind::TypedFunction, nullptr},
+    {96, "GetFlipY", Kind::TypedFunction, nullptr},
+    {97, "getSpriteSize", Kind::TypedFunction, nullptr},
+    {98, "ScreenshotRequest", Kind::NamedType, nullptr},
+    {99, "GameObject", Kind::NamedType, &Type<engine::GameObject>},
+    {100, "Transform", Kind::NamedType, &Type<engine::Transform>},
+    {101, "engine.UI.ScrollRect", Kind::UnnamedType, nullptr},
+    {102, "EnsureVerticalScrollVisible", Kind::TypedFunction, nullptr},
+    {103, "AssetPool", Kind::NamedType, nullptr},
+    {104, "engine.UI.Image", Kind::UnnamedType, nullptr},
+    {105, "engine.UI.RawImage", Kind::UnnamedType, nullptr},
+    {106, "UrlImage", Kind::NamedType, nullptr},
+    {107, "UrlVideo", Kind::NamedType, nullptr},
+    {108, "DateTime", Kind::NamedType, &Type<engine::DateTime>},
+    {109, "DateTimeOffset", Kind::NamedType, &Type<engine::DateTimeOffset>},
+    {110, "TimeSpan", Kind::NamedType, &Type<engine::TimeSpan>},
+    {111, "RectTransform", Kind::NamedType, &Type<engine::RectTransform>},
+    {112, "RectOffset", Kind::NamedType, &Type<engine::RectOffset>},
+    {113, "Animator", Kind::NamedType, nullptr},
+    {114, "OrvexAnimationEventSupport", Kind::UnnamedType, nullptr},
+    {115, "OrvexAnimationEvent", Kind::UnnamedType, nullptr},
+    {116, "CameraClearFlags", Kind::NamedType, &Type<LuaEnum<engine::CameraClearFlags>>},
+    {117, "OrvexGames.GameEvent", Kind::UnnamedType, nullptr},
+    {118, "engine.Sprite", Kind::UnnamedType, &Type<engine::Sprite>},
+    {119, "engine.Material", Kind::UnnamedType, &Type<engine::Material>},
+    {120, "engine.Texture", Kind::UnnamedType, &Type<engine::Texture>},
+    {121, "engine.Texture2D", Kind::UnnamedType, &Type<engine::Texture2D>},
+    {122, "engine.RenderTexture", Kind::UnnamedType, nullptr},
+    {123, "engine.Shader", Kind::UnnamedType, &Type<engine::Shader>},
+    {124, "Canvas", Kind::NamedType, &Type<engine::Canvas>},
+    {125, "engine.Bounds", Kind::UnnamedType, &Type<engine::Bounds>},
+    {126, "LoopType", Kind::NamedType, nullptr},
+    {127, "SpriteMaskInteraction", Kind::NamedType, nullptr},
+    {128, "engine.Rect", Kind::UnnamedType, &Type<engine::Rect>},
+    {129, "TMPText", Kind::NamedType, nullptr},
+    {130, "TMPInput", Kind::NamedType, nullptr},
+    {131, "Color", Kind::TypedFunction, nullptr},
+    {132, "Input", Kind::NamedType, &Type<engine::Input>},
+    {133, "Touch", Kind::NamedType, &Type<engine::Touch>},
+    {134, "TouchPhase", Kind::NamedType, &Type<LuaEnum<engine::TouchPhase>>},
+    {135, "RectTransformUtility", Kind::NamedType, nullptr},
+    {136, "Camera", Kind::NamedType, &Type<engine::Camera>},
+    {137, "VideoPlayer", Kind::NamedType, nullptr},
+    {138, "Screen", Kind::NamedType, &Type<engine::Screen>},
+    {139, "KeyCode", Kind::NamedType, &Type<LuaEnum<engine::KeyCode>>},
+    {140, "RemoteSceneHandle", Kind::UnnamedType, nullptr},
+    {141, "orvex.Framework.Graphics.FontList", Kind::UnnamedType, nullptr},
+    {142, "engine.FontAsset", Kind::UnnamedType, nullptr},
+    {143, "getSpriteBounds", Kind::TypedFunction, nullptr},
+    {144, "DOJump", Kind::TypedFunction, nullptr},
+    {145, "DOMove", Kind::TypedFunction, nullptr},
+    {146, "DOLocalJump", Kind::TypedFunction, nullptr},
+    {147, "DOLocalMove", Kind::TypedFunction, nullptr},
+    {148, "DOPunchScale", Kind::TypedFunction, nullptr},
+    {149, "DORotate", Kind::TypedFunction, nullptr},
+    {150, "DOPunchRotation", Kind::TypedFunction, nullptr},
+    {151, "DOAnchorPos3D", Kind::TypedFunction, nullptr},
+    {152, "DOFade", Kind::TypedFunction, nullptr},
+    {153, "DOShakeAnchorPos", Kind::TypedFunction, nullptr},
+    {154, "DOKill", Kind::TypedFunction, nullptr},
+    {155, "getRectLeft", Kind::TypedFunction, nullptr},
+    {156, "getRectRight", Kind::TypedFunction, nullptr},
+    {157, "getRectTop", Kind::TypedFunction, nullptr},
+    {158, "getRectBottom", Kind::TypedFunction, nullptr},
+    {159, "getRectHeight", Kind::TypedFunction, nullptr},
+    {160, "ToUAction", Kind::TypedFunction, nullptr},
+    {161, "CorvaneRatingDialog", Kind::UnnamedType, nullptr},
+    {162, "Audio", Kind::NamedType, nullptr},
+    {163, "UrlAudio", Kind::NamedType, nullptr},
+    {164, "SoundBank", Kind::NamedType, nullptr},
+    {165, "EmptySoundBank", Kind::NamedType, nullptr},
+    {166, "PlaySound", Kind::TypedFunction, nullptr},
+    {167, "AudioSetDSPBuffer", Kind::TypedFunction, nullptr},
+    {168, "SetMultiTouch", Kind::TypedFunction, nullptr},
+    {169, "SoundExists", Kind::TypedFunction, nullptr},
+    {170, "DaysToTimeSpan", Kind::TypedFunction, nullptr},
+    {171, "DeviceAspect", Kind::TypedFunction, nullptr},
+    {172, "LoadScene", Kind::CallbackFunction, nullptr},
+    {173, "SetCameraClearFlag", Kind::TypedFunction, nullptr},
+    {174, "CreateDirectory", Kind::TypedFunction, nullptr},
+    {175, "DeleteDirectory", Kind::TypedFunction, nullptr},
+    {176, "LoadTexture", Kind::TypedFunction, nullptr},
+    {177, "ReleaseTexture", Kind::TypedFunction, nullptr},
+    {178, "LoadTexture", Kind::TypedFunction, nullptr},
+    {179, "ResizeTexture", Kind::CallbackFunction, nullptr},
+    {180, "SaveTextureAsPNG", Kind::TypedFunction, nullptr},
+    {181, "IsPointerOverGameObject", Kind::TypedFunction, nullptr},
+    {182, "CurrentSelectedGameObject", Kind::TypedFunction, nullptr},
+    {183, "FreePreloaded", Kind::TypedFunction, nullptr},
+    {184, "PreloadPrefabs", Kind::CallbackFunction, nullptr},
+    {185, "InstantiatePrefab", Kind::CallbackFunction, nullptr},
+    {186, "ReleasePrefab", Kind::TypedFunction, nullptr},
+    {187, "LoadEmptyScene", Kind::TypedFunction, nullptr},
+    {188, "LogThreadStack", Kind::TypedFunction, &Function<&LuaMap::LogThreadStack>},
+    {189, "LoadSprites", Kind::CallbackFunction, nullptr},
+    {190, "UnloadSprites", Kind::TypedFunction, nullptr},
+    {191, "SetVideoPlayerTargetCamera", Kind::TypedFunction, nullptr},
+    {192, "SetVideoPlayerUrl", Kind::TypedFunction, nullptr},
+    {193, "StartVideoPlayer", Kind::TypedFunction, nullptr},
+    {194, "StopVideoPlayer", Kind::TypedFunction, nullptr},
+    {195, "IsVideoPlayerPlaying", Kind::TypedFunction, nullptr},
+    {196, "EnsureUserPermission", Kind::TypedFunction, nullptr},
+    {197, "EnsureUserPermissions", Kind::TypedFunction, nullptr},
+    {198, "AddPolygonCollider2D", Kind::TypedFunction, nullptr},
+    {199, "GetCredentialsFromWeb", Kind::CallbackFunction, nullptr},
+    {200, "PolygonCollider2D", Kind::NamedType, nullptr},
+    {201, "FilePicker", Kind::NamedType, nullptr},
+    {202, "AndroidOpenUrl", Kind::TypedFunction, nullptr},
+    {203, "PredownloadModule", Kind::TypedFunction, &Function<&Main::LuaPreDownloadModule>},
+    {204, "RunModuleMainLua", Kind::CallbackFunction, &Callback<&Main::LuaRunModuleMainLua>},
+    {205, "SetAudioSessionAsAlwaysPlay", Kind::TypedFunction, nullptr},
+    {206, "UrlTextureCache", Kind::NamedType, nullptr},
+    {207, "Web", Kind::NamedType, nullptr},
+    {208, "WebResponse", Kind::NamedType, nullptr},
+    {209, "WebCamDevice", Kind::NamedType, nullptr},
+    {210, "WebCamComponent", Kind::NamedType, nullptr},
+    {211, "QRCodeScanner", Kind::NamedType, nullptr},
+    {212, "Config", Kind::NamedType, &Type<Config>},
+    {213, "FilePicker", Kind::NamedType, nullptr},
+    {214, "FileInfo", Kind::NamedType, nullptr},
+    {215, "QuickLookPreview", Kind::TypedFunction, nullptr},
+    {216, "FileCopy", Kind::TypedFunction, nullptr},
+    {217, "FileDelete", Kind::TypedFunction, &Function<&FileDelete>},
+    {218, "FileExists", Kind::TypedFunction, &Function<&FileExists>},
+    {219, "PathExtension", Kind::TypedFunction, &Function<&PathExtension>},
+    {220, "PathFileName", Kind::TypedFunction, &Function<&PathFileName>},
+    {221, "PathFileNameWithoutExtension", Kind::TypedFunction, &Function<&PathFileNameWithoutExtension>},
+    {222, "SetSiblingIndex", Kind::TypedFunction, nullptr},
+    {223, "DecodeBase64", Kind::TypedFunction, nullptr},
+    {224, "Guid", Kind::TypedFunction, nullptr},
+    {225, "IsValid", Kind::TypedFunction, nullptr},
+    {226, "IsDescendentOf", Kind::TypedFunction, nullptr},
+    {227, "ScreenPointToLocalPoint", Kind::TypedFunction, nullptr},
+    {228, "IsAppleLoginSupported", Kind::TypedFunction, nullptr},
+    {229, "SignInWithApple", Kind::TypedFunction, nullptr},
+    {230, "SignInWithGoogle", Kind::TypedFunction, nullptr},
+    {231, "GetPlatform", Kind::TypedFunction, nullptr},
+    {232, "GetVideoRotationAngle", Kind::TypedFunction, nullptr},
+    {233, "GetVideoVerticallyMirrored", Kind::TypedFunction, nullptr},
+    {234, "GET_CLIPBOARD_TEXT", Kind::TypedFunction, &Function<&services::Clipboard::GetText>},
+    {235, "SET_CLIPBOARD_TEXT", Kind::TypedFunction, &Function<&services::Clipboard::SetText>},
+    {236, "IOS_RequestAuthorizationTracking", Kind::TypedFunction, nullptr},
+    {237, "IOS_AuthorizationTrackingStatus", Kind::TypedFunction, nullptr},
+};
+
+// A failing entry is logged and the rest are still published, so the
+// scripts never run with half an API.
+void Publish(const LuaExports::Entry& entry) {
+    if (entry.publish == nullptr) return;
+    try {
+        entry.publish(entry.key);
+    } catch (const std::exception& error) {
+        engine::Log::Error(std::string("Could not publish ") + entry.key + ": " + error.what());
+    }
+}
+
+}  // namespace
+
+std::span<const LuaExports::Entry> LuaExports::Entries() { return kEntries; }
+
+void LuaExports::Export() {
+    LuaMap::Init();
+    LuaMap::scriptRoot = "shell";
+    for (const Entry& entry : kEntries) {
+        if (entry.number <= kLastEntryBeforeResume) Publish(entry);
+    }
+    ReplaceCoroutineResume();
+    for (const Entry& entry : kEntries) {
+        if (entry.number > kLastEntryBeforeResume) Publish(entry);
+    }
+}
 
 lua::RawResult LuaExports::CoroutineResume(lua::CallContext& context) {
     lua_State* caller = context.Thread();

@@ -2,6 +2,11 @@
 
 namespace testing_support {
 
+void PrintTo(const LogEntry& entry, std::ostream* out) {
+    static constexpr const char* kLevels[] = {"Info", "Warning", "Error"};
+    *out << kLevels[static_cast<int>(entry.level)] << " \"" << entry.text << "\"";
+}
+
 LogCapture::LogCapture() {
     previous_ = engine::Log::SetSink(
         [this](engine::LogLevel level, std::string_view text) { entries_.push_back({level, std::string(text)}); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@ struct LogEntry {
     std::string text;
     bool operator==(const LogEntry&) const = default;
 };
+
+void PrintTo(const LogEntry& entry, std::ostream* out);
 
 // Captures every engine log entry while it lives.
 class LogCapture {

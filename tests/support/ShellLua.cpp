@@ -15,6 +15,7 @@ using OrvexGames::LuaMap;
 
 ShellLua::ShellLua() {
     LuaMap::Init();
+    LuaMap::scriptRoot = "shell";
     LuaExports::ReplaceCoroutineResume();
 }
 

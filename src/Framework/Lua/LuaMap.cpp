@@ -7,7 +7,11 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Texture.h"
+#include "platform/engine/Vector3.h"
 #include "platform/lua/State.h"
 #include "platform/lua/ValueText.h"
 
@@ -15,6 +19,7 @@ namespace OrvexGames {
 
 lua_State* LuaMap::state_ = nullptr;
 bool LuaMap::initialized_ = false;
+LuaMap::ScriptState LuaMap::scripts_;
 std::string LuaMap::scriptRoot;
 std::string LuaMap::dataFolderPath;
 std::function<void(const std::string&, const std::string&)> LuaMap::stickyLog;
@@ -141,6 +146,7 @@ lua::RawResult StickyLog(lua::CallContext& context) {
 void LuaMap::Init() {
     if (state_ != nullptr) return;
     state_ = lua::NewSandboxedState();
+    MakeFuncEnvMeta();
     RegisterLogGlobals();
     RegisterConverters();
     initialized_ = true;
@@ -148,6 +154,7 @@ void LuaMap::Init() {
 
 void LuaMap::Close() {
     if (state_ == nullptr) return;
+    scripts_ = {};
     lua_close(state_);
     state_ = nullptr;
     initialized_ = false;
@@ -161,6 +168,9 @@ void LuaMap::RegisterLogGlobals() {
 }
 
 void LuaMap::RegisterConverters() {
+    RegisterSimpleFunc<engine::Vector3>();
+    RegisterSimpleFunc<engine::GameObject*>();
+    RegisterSimpleFunc<engine::Component*>();
     RegisterSimpleFunc<bool>();
     RegisterSimpleFunc<int>();
     RegisterSimpleFunc<float>();
@@ -178,6 +188,7 @@ void LuaMap::RegisterConverters() {
     RegisterSimpleAction<std::vector<lua::Ref>>();
     RegisterSimpleAction<std::map<std::string, lua::Ref>>();
     RegisterAction<std::string, std::string>();
+    RegisterSimpleAction<std::shared_ptr<engine::Texture>>();
 }
 
 void LuaMap::Register(const std::string& key, lua::RawCallback callback) {

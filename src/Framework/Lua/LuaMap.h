@@ -7,12 +7,20 @@
 #include <vector>
 
 #include "Framework/Lua/ContentContract.h"
+#include "Framework/Lua/EngineObjects.h"
 #include "platform/lua/Class.h"
 #include "platform/lua/Function.h"
 #include "platform/lua/Ref.h"
 #include "platform/lua/ScriptError.h"
 
 namespace OrvexGames {
+
+// The Lua name of a host type: its full name, namespace and name joined by
+// dots. The system's own types declare kLuaName; engine types specialise this.
+template <class T>
+struct LuaTypeName {
+    static constexpr const char* value = T::kLuaName;
+};
 
 // The static home of the one Lua state of the process: its globals and
 // registered types, the calls of the system into Lua, the workers and the
@@ -78,9 +86,9 @@ public:
     // found beside T) and sets the global `key`, or T's full name.
     template <class T>
     static void RegisterType(const std::string& key = {}) {
-        lua::Class<T> type(state_, T::kLuaName);
+        lua::Class<T> type(state_, LuaTypeName<T>::value);
         DescribeLuaType(type);
-        type.Global((key.empty() ? std::string(T::kLuaName) : key).c_str());
+        type.Global((key.empty() ? std::string(LuaTypeName<T>::value) : key).c_str());
     }
     // Extension methods of a static class: Ext::RegisterExtensions(L) adds them
     // to the types they extend.
@@ -88,6 +96,34 @@ public:
     static void RegisterExtensionType() {
         Ext::RegisterExtensions(state_);
     }
+
+    // --- scripts ---------------------------------------------------------------
+    // The script environment of each base address, made on first use.
+    static std::map<std::string, lua::Ref>& Envs();
+    // The metatable of every script environment: reads fall back to, and new
+    // names go to, the global table.
+    static const lua::Ref& FuncEnvMeta();
+
+    using ChunkCallback = std::function<void(lua::Ref)>;
+    using ChunksCallback = std::function<void(std::vector<lua::Ref>)>;
+    // Loads "<base>/Lua/<path>.lua" ("boot/<path>.lua" for "boot"; no base means
+    // the script root), falling back to the script root's script of that path,
+    // compiles it into its environment and hands over the chunk, not run.
+    static void LoadLuaAsync(const std::optional<std::string>& baseAddress, const std::optional<std::string>& path,
+                             ChunkCallback onCompleted);
+    // Loads several scripts of one base address and hands over their chunks at
+    // once, in the order of `files`.
+    static void BatchLoadLuaAsync(const std::string& baseAddress, const std::vector<std::string>& files,
+                                  ChunksCallback onCompleted);
+    // Loads "<root>/<file>.lua" for each file, then compiles and runs them in
+    // order in the global environment, then calls `onCompleted`.
+    static void DoBootFiles(const std::string& root, const std::vector<std::string>& files,
+                            std::function<void()> onCompleted);
+    // Compiles the text into the environment of the base address under the
+    // chunk name "<base>/<path>".
+    static lua::Ref ParseLuaFileContent(const std::string& fileContent, const std::string& baseAddress,
+                                        const std::string& filePath);
+    static void SetRoot(const std::string& rootPath) { scriptRoot = rootPath; }
 
     // --- texts -------------------------------------------------------------------
     // The log text of a value: tables dumped, reactive states by content,
@@ -126,9 +162,9 @@ public:
     template <class... A>
     static lua::Ref Call(const lua::Ref& function, const A&... args) {
         lua_State* L = Thread();
-        PushCallee(L, function);
+        const int handler = PushCallee(L, function);
         lua::Push(L, args...);
-        return CallPushed(L, sizeof...(A));
+        return CallPushed(L, handler, sizeof...(A));
     }
     // Calls the global `functionName`; "Missing global function <name>" when it is nil.
     template <class... A>
@@ -166,12 +202,23 @@ private:
     template <class Sig>
     static void InstallConverter();
 
-    static void PushCallee(lua_State* L, const lua::Ref& function);
-    static lua::Ref CallPushed(lua_State* L, int nargs);
+    // Pushes the message handler and the function; returns the handler's index.
+    static int PushCallee(lua_State* L, const lua::Ref& function);
+    static lua::Ref CallPushed(lua_State* L, int handler, int nargs);
     static lua::Ref GlobalFunction(const std::string& name);
     static void RunInWorker(const std::function<void()>& call);
     static void RegisterLogGlobals();
     static void RegisterConverters();
+    static void MakeFuncEnvMeta();
+
+    // Everything of the script loader that holds Lua values, let go on Close.
+    struct ScriptState {
+        std::map<std::string, lua::Ref> envs;
+        lua::Ref funcEnvMeta;
+        lua::Ref singleLoader;
+        lua::Ref batchLoader;
+    };
+    static ScriptState scripts_;
 
     static lua_State* state_;
     static bool initialized_;

@@ -27,22 +27,30 @@ void PushWorkerGlobal(lua_State* L, const char* name) {
 
 }  // namespace
 
-void LuaMap::PushCallee(lua_State* L, const lua::Ref& function) {
+int LuaMap::PushCallee(lua_State* L, const lua::Ref& function) {
+    lua::PushMessageHandler(L);
     function.Push(L);
     if (!lua_isfunction(L, -1)) {
-        lua_pop(L, 1);
+        lua_pop(L, 2);
         throw std::invalid_argument("the value to call holds no Lua function");
     }
+    return lua_gettop(L) - 1;
 }
 
-lua::Ref LuaMap::CallPushed(lua_State* L, int nargs) {
+lua::Ref LuaMap::CallPushed(lua_State* L, int handler, int nargs) {
     try {
-        lua::ProtectedCall(L, nargs, 1);
+        lua::ProtectedCall(L, nargs, 1, handler);
     } catch (const lua::ScriptError& error) {
+        lua_settop(L, handler - 1);
         OutputError(ErrorText(error));
         throw;
+    } catch (...) {
+        lua_settop(L, handler - 1);
+        throw;
     }
-    return lua::Ref::Pop(L);
+    lua::Ref result = lua::Ref::Pop(L);
+    lua_pop(L, 1);
+    return result;
 }
 
 lua::Ref LuaMap::GlobalFunction(const std::string& name) {

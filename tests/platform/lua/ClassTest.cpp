@@ -93,6 +93,17 @@ TEST_F(ClassTest, UnknownMembersAndReadOnlyPropertiesRaiseErrorsNamingTypeAndMem
     }
 }
 
+TEST_F(ClassTest, AValueOfAnUnrelatedHostTypeIsNoneOfTheOther) {
+    SetGlobal("v", Vec2{});
+    SetGlobal("c", std::make_shared<Circle>());
+    lua_getglobal(L, "v");
+    lua_getglobal(L, "c");
+    EXPECT_FALSE(lua::Stack<std::shared_ptr<Circle>>::Is(L, -2));
+    EXPECT_FALSE(lua::Stack<Vec2>::Is(L, -1));
+    EXPECT_TRUE(lua::Stack<Shape*>::Is(L, -1));
+    lua_pop(L, 2);
+}
+
 TEST_F(ClassTest, ArgumentsOfTheWrongHostTypeAreRejected) {
     lua::PushFunction(L, [](const Circle& c) { return c.radius; });
     lua_setglobal(L, "radius");

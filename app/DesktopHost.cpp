@@ -1,0 +1,123 @@
+#include "app/DesktopHost.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <thread>
+
+#include "Config/Config.h"
+#include "Framework/Lua/LuaMap.h"
+#include "Framework/Main.h"
+#include "Scripts/CrashReportOptionsConfiguration.h"
+#include "app/ContentServer.h"
+#include "platform/content/ContentSystem.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
+#include "platform/http/HttpClient.h"
+#include "platform/services/CrashReporter.h"
+
+namespace {
+
+volatile std::sig_atomic_t interrupted = 0;
+
+void OnInterrupt(int) { interrupted = 1; }
+
+constexpr float kFixedStep = 1.0f / 60.0f;
+
+std::filesystem::path DataFolder(const std::optional<std::string>& given) {
+    if (given) return *given;
+    std::string pattern = (std::filesystem::temp_directory_path() / "native-shell-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a data folder");
+    return pattern;
+}
+
+}  // namespace
+
+int DesktopHost::Run() {
+    const auto platform = engine::ParsePlatformSetting(commandLine_.platform);
+    if (!platform) {
+        engine::Log::Error("Unknown platform " + commandLine_.platform);
+        return 2;
+    }
+    const std::filesystem::path contentDir = commandLine_.contentDir;
+    const std::filesystem::path data = DataFolder(commandLine_.dataDir);
+
+    std::optional<ContentServer> server;
+    if (commandLine_.serverUrl) {
+        Config::APP_BOOT_PROVIDER = *commandLine_.serverUrl + "/app-boot";
+    } else {
+        server.emplace(contentDir / "server");
+        Config::APP_BOOT_PROVIDER = server->BootEndpoint();
+    }
+
+    services::CrashReporter crashReporter(data / "crash-reports", {&CrashReportOptionsConfiguration::Configure});
+    bool started = false;
+    try {
+        engine::Engine engine;
+        engine::Application::SetPlatform(*platform);
+        engine::Application::SetEditor(commandLine_.editor);
+        engine::Application::SetPersistentDataPath((data / "persistent").string());
+        engine::Application::SetTemporaryCachePath((data / "cache").string());
+        std::filesystem::create_directories(data / "persistent");
+        std::filesystem::create_directories(data / "cache");
+
+        http::HttpClient http;
+        content::ContentSystem content(http, data / "cache" / "content");
+        engine.AddPump([&http] { http.Pump(); });
+        engine.AddPump([&content] { content.Update(); });
+        Main::SetContentSystem(&content);
+
+        // The built-in boot scripts ship with the application: listed from the start.
+        auto builtin = content.LoadCatalog(std::filesystem::absolute(contentDir / "builtin" / "catalog.json").string());
+        while (!builtin->IsDone()) engine.Tick(0.0f);
+        if (builtin->Status() != content::OperationStatus::Succeeded) {
+            engine::Log::Error("No built-in content: " + builtin->Error());
+            Main::SetContentSystem(nullptr);
+            return 1;
+        }
+
+        engine::GameObject::Create("UI", engine::TransformKind::Rect);
+        Main* main = engine::GameObject::Create("Main")->AddComponent<Main>();
+
+        std::signal(SIGINT, OnInterrupt);
+        std::signal(SIGTERM, OnInterrupt);
+        bool credentialsDelivered = !commandLine_.credentials;
+        auto frameStart = std::chrono::steady_clock::now();
+        for (long frame = 0; !interrupted && !engine::Application::isQuitRequested(); ++frame) {
+            if (commandLine_.frames && frame >= *commandLine_.frames) break;
+            float dt = kFixedStep;
+            if (!commandLine_.fixedStep) {
+                const int fps = engine::Time::targetFrameRate() > 0 ? engine::Time::targetFrameRate() : 60;
+                const auto next = frameStart + std::chrono::duration<double>(1.0 / fps);
+                std::this_thread::sleep_until(next);
+                const auto now = std::chrono::steady_clock::now();
+                dt = std::chrono::duration<float>(now - frameStart).count();
+                frameStart = now;
+            } else {
+                // Frames run back to back, but a request in flight gets time to answer.
+                http.WaitForActivity(std::chrono::milliseconds(50));
+            }
+            engine.Tick(dt);
+            if (!credentialsDelivered && main->StartupCompleted()) {
+                main->SetCredentialsFromWeb(*commandLine_.credentials);
+                credentialsDelivered = true;
+            }
+        }
+        started = main->StartupCompleted();
+        engine::Application::Quit();
+        Main::SetContentSystem(nullptr);
+    } catch (const std::exception& error) {
+        // What escapes the engine is a crash: report it, with the sticky log.
+        crashReporter.Capture(error.what());
+        Main::SetContentSystem(nullptr);
+        OrvexGames::LuaMap::Close();
+        throw;
+    }
+    OrvexGames::LuaMap::Close();
+    return started ? 0 : 1;
+}

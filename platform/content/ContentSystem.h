@@ -1,0 +1,85 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/content/Catalog.h"
+#include "platform/content/DownloadCache.h"
+#include "platform/content/LoadOperation.h"
+#include "platform/content/Operation.h"
+#include "platform/content/TextAsset.h"
+#include "platform/http/HttpClient.h"
+
+namespace content {
+
+class Job;
+
+using CatalogOperation = LoadOperation<Catalog>;
+using TextOperation = LoadOperation<TextAsset>;
+
+// The content-catalog system: catalogs loaded by address, assets loaded by key, and the
+// download of assets with their dependencies into a cache folder. Main thread only; the
+// engine pumps the HTTP client and then calls Update once per frame.
+//
+// A key names the entry of the most recently loaded catalog that lists it. A catalog stays
+// listed while an operation that loaded it is held, and a loaded asset stays loaded while an
+// operation that loaded it is held: loading either again then ends at once.
+class ContentSystem {
+public:
+    ContentSystem(http::HttpClient& http, std::filesystem::path cacheFolder);
+    ContentSystem(const ContentSystem&) = delete;
+    ContentSystem& operator=(const ContentSystem&) = delete;
+
+    // Readies the download cache; ends at once once it has succeeded.
+    std::shared_ptr<Operation> Initialize();
+
+    // Loads the catalog at an "http://", "https://" or "file://" URL or a plain path.
+    std::shared_ptr<CatalogOperation> LoadCatalog(const std::string& address);
+    bool HasKey(std::string_view key) const;
+    // The keys of every listed catalog, sorted, each once.
+    std::vector<std::string> Keys() const;
+
+    // Loads the asset of kind "text" at `key`; from the cache when it was downloaded.
+    std::shared_ptr<TextOperation> LoadText(const std::string& key);
+
+    // Downloads into the cache what the keys and their dependencies, followed through,
+    // fetch from the web and the cache does not hold yet. Entries of catalogs in a folder
+    // are on this machine already and download nothing.
+    std::shared_ptr<Operation> DownloadDependencies(const std::vector<std::string>& keys);
+    // The bytes that DownloadDependencies would download now; unknown keys count nothing.
+    std::uint64_t GetDownloadSize(const std::vector<std::string>& keys) const;
+
+    // Moves the running operations on and ends those whose work has finished, calling
+    // their callbacks. Operations started during this call end in a later one.
+    void Update();
+
+private:
+    template <typename Asset>
+    std::shared_ptr<LoadOperation<Asset>> Load(const std::string& key);
+    // An operation over `job`: ended at once when the job already succeeded, else pending.
+    template <typename Op>
+    std::shared_ptr<Op> Begin(std::shared_ptr<Job> job);
+    const CatalogEntry* Find(std::string_view key) const;
+    // The entries of the keys and of their dependencies, followed through, each once;
+    // false, with `error` set, when one of those keys is unknown.
+    bool CollectEntries(const std::vector<std::string>& keys, std::vector<const CatalogEntry*>& entries,
+                        std::string& error) const;
+    // The entries among those that come from the web and are not cached yet.
+    std::vector<const CatalogEntry*> ToDownload(const std::vector<const CatalogEntry*>& entries) const;
+
+    http::HttpClient& http_;
+    DownloadCache cache_;
+    std::shared_ptr<Job> initialization_;
+    // Loads by catalog address and by asset key, so that a held or running one is shared.
+    std::map<std::string, std::weak_ptr<Job>, std::less<>> catalogLoads_;
+    std::map<std::string, std::weak_ptr<Job>, std::less<>> assetLoads_;
+    // Listed catalogs in the order they loaded, the newest last.
+    std::vector<std::weak_ptr<const Catalog>> catalogs_;
+    std::vector<std::shared_ptr<Operation>> pending_;
+};
+
+}  // namespace content

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cmath>
+
+namespace engine {
+
+// A 2D vector or point (UI positions, sizes, anchors).
+struct Vector2 {
+    float x = 0;
+    float y = 0;
+
+    constexpr Vector2() = default;
+    constexpr Vector2(float x_, float y_) : x(x_), y(y_) {}
+
+    static constexpr Vector2 zero() { return {0, 0}; }
+    static constexpr Vector2 one() { return {1, 1}; }
+    static constexpr Vector2 right() { return {1, 0}; }
+    static constexpr Vector2 left() { return {-1, 0}; }
+    static constexpr Vector2 up() { return {0, 1}; }
+    static constexpr Vector2 down() { return {0, -1}; }
+
+    constexpr Vector2 operator+(Vector2 o) const { return {x + o.x, y + o.y}; }
+    constexpr Vector2 operator-(Vector2 o) const { return {x - o.x, y - o.y}; }
+    constexpr Vector2 operator-() const { return {-x, -y}; }
+    constexpr Vector2 operator*(float s) const { return {x * s, y * s}; }
+    constexpr Vector2 operator/(float s) const { return {x / s, y / s}; }
+    constexpr Vector2& operator+=(Vector2 o) { return *this = *this + o; }
+    constexpr Vector2& operator-=(Vector2 o) { return *this = *this - o; }
+    constexpr bool operator==(const Vector2&) const = default;
+
+    float magnitude() const { return std::sqrt(x * x + y * y); }
+    constexpr float sqrMagnitude() const { return x * x + y * y; }
+    // This vector with length 1, or zero when it is (nearly) zero.
+    Vector2 normalized() const {
+        float m = magnitude();
+        return m > 1e-5f ? *this / m : zero();
+    }
+
+    static constexpr float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
+    // Component-wise product.
+    static constexpr Vector2 Scale(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
+    // Unclamped linear interpolation.
+    static constexpr Vector2 LerpUnclamped(Vector2 a, Vector2 b, float t) { return a + (b - a) * t; }
+    static constexpr Vector2 Lerp(Vector2 a, Vector2 b, float t) {
+        return LerpUnclamped(a, b, t < 0 ? 0 : (t > 1 ? 1 : t));
+    }
+    static float Distance(Vector2 a, Vector2 b) { return (a - b).magnitude(); }
+};
+
+constexpr Vector2 operator*(float s, Vector2 v) { return v * s; }
+
+}  // namespace engine

@@ -1,0 +1,204 @@
+#include "platform/http/CurlTransfer.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+namespace http {
+
+namespace {
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+    return text;
+}
+
+std::string Lowercase(std::string_view text) {
+    std::string lower(text);
+    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    return lower;
+}
+
+}  // namespace
+
+CurlTransfer::CurlTransfer(HttpRequest request, HttpClient::CompletionCallback onCompleted)
+    : request_(std::move(request)),
+      onCompleted_(std::move(onCompleted)),
+      transfer_(new HttpTransfer()) {}
+
+CurlTransfer::~CurlTransfer() {
+    transfer_->Abort();
+    DiscardDownloadFile();
+    if (easy_) curl_easy_cleanup(easy_);
+    curl_mime_free(mime_);
+    curl_slist_free_all(headers_);
+}
+
+bool CurlTransfer::Start() {
+    easy_ = curl_easy_init();
+    if (!easy_) {
+        Fail(HttpResult::ConnectionError, "Cannot create a request");
+        return false;
+    }
+    if (!request_.downloadPath.empty() && !OpenDownloadFile()) return false;
+
+    curl_easy_setopt(easy_, CURLOPT_URL, request_.url.c_str());
+    curl_easy_setopt(easy_, CURLOPT_PRIVATE, this);
+    curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, errorBuffer_);
+    curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
+    // Addresses come from content and scripts: never let one reach local files or other protocols.
+    curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, 10L);
+    curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &CurlTransfer::OnBody);
+    curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &CurlTransfer::OnHeader);
+    curl_easy_setopt(easy_, CURLOPT_HEADERDATA, this);
+    if (request_.timeoutSeconds > 0) curl_easy_setopt(easy_, CURLOPT_TIMEOUT, request_.timeoutSeconds);
+
+    for (const auto& [name, value] : request_.headers) {
+        headers_ = curl_slist_append(headers_, (name + ": " + value).c_str());
+    }
+    if (headers_) curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headers_);
+    SetBody();
+    return true;
+}
+
+void CurlTransfer::SetBody() {
+    const std::string& method = request_.method;
+    if (!request_.form.empty()) {
+        mime_ = curl_mime_init(easy_);
+        for (const auto& section : request_.form) {
+            curl_mimepart* part = curl_mime_addpart(mime_);
+            curl_mime_name(part, section.name.c_str());
+            if (section.filePath.empty()) {
+                curl_mime_data(part, section.text.data(), section.text.size());
+            } else {
+                curl_mime_filedata(part, section.filePath.c_str());
+                curl_mime_filename(part, section.fileName.c_str());
+            }
+            if (!section.contentType.empty()) curl_mime_type(part, section.contentType.c_str());
+        }
+        curl_easy_setopt(easy_, CURLOPT_MIMEPOST, mime_);
+        if (method != "POST") curl_easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, method.c_str());
+    } else if (method == "HEAD") {
+        curl_easy_setopt(easy_, CURLOPT_NOBODY, 1L);
+    } else if (method != "GET" || !request_.body.empty()) {
+        curl_easy_setopt(easy_, CURLOPT_POSTFIELDS, request_.body.data());
+        curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body.size()));
+        if (method != "POST") curl_easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, method.c_str());
+    }
+}
+
+void CurlTransfer::Fail(HttpResult result, std::string error) {
+    transfer_->result_ = result;
+    transfer_->error_ = std::move(error);
+    DiscardDownloadFile();
+}
+
+void CurlTransfer::Finish(CURLcode code) {
+    HttpTransfer& transfer = *transfer_;
+    curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &transfer.statusCode_);
+    const bool stored = CloseDownloadFile();
+
+    if (code == CURLE_WRITE_ERROR || (code == CURLE_OK && !stored)) {
+        Fail(HttpResult::DataProcessingError, writeError_.empty() ? errorBuffer_ : writeError_);
+    } else if (code == CURLE_READ_ERROR) {
+        Fail(HttpResult::DataProcessingError, errorBuffer_);
+    } else if (code != CURLE_OK) {
+        Fail(HttpResult::ConnectionError, *errorBuffer_ ? errorBuffer_ : curl_easy_strerror(code));
+    } else if (transfer.statusCode_ >= 400) {
+        Fail(HttpResult::ProtocolError, statusLine_);
+    } else if (!temporaryPath_.empty() && std::rename(temporaryPath_.c_str(), request_.downloadPath.c_str()) != 0) {
+        Fail(HttpResult::DataProcessingError,
+             "Cannot write " + request_.downloadPath.string() + ": " + std::strerror(errno));
+    } else {
+        temporaryPath_.clear();
+        transfer.result_ = HttpResult::Success;
+    }
+}
+
+void CurlTransfer::Deliver() {
+    if (!Aborted() && onCompleted_) onCompleted_(*transfer_);
+}
+
+std::size_t CurlTransfer::OnBody(char* data, std::size_t size, std::size_t count, void* self) {
+    auto& me = *static_cast<CurlTransfer*>(self);
+    const std::size_t bytes = size * count;
+    if (me.file_) {
+        if (std::fwrite(data, 1, bytes, me.file_) != bytes) {
+            me.writeError_ = "Cannot write " + me.request_.downloadPath.string() + ": " + std::strerror(errno);
+            return 0;
+        }
+    } else {
+        me.transfer_->body_.append(data, bytes);
+    }
+    me.transfer_->downloadedBytes_ += bytes;
+    return bytes;
+}
+
+std::size_t CurlTransfer::OnHeader(char* data, std::size_t size, std::size_t count, void* self) {
+    auto& me = *static_cast<CurlTransfer*>(self);
+    HttpTransfer& transfer = *me.transfer_;
+    const std::string_view line = Trim(std::string_view(data, size * count));
+    if (line.starts_with("HTTP/")) {
+        // A new response (after a redirect or an interim answer): only the last one counts.
+        me.statusLine_ = line;
+        transfer.responseHeaders_.clear();
+        transfer.expectedBytes_.reset();
+    } else if (const auto colon = line.find(':'); colon != std::string_view::npos) {
+        const std::string name = Lowercase(Trim(line.substr(0, colon)));
+        const std::string_view value = Trim(line.substr(colon + 1));
+        std::string& stored = transfer.responseHeaders_[name];
+        stored = stored.empty() ? std::string(value) : stored + ", " + std::string(value);
+        std::uint64_t length = 0;
+        if (name == "content-length" &&
+            std::from_chars(value.data(), value.data() + value.size(), length).ec == std::errc()) {
+            transfer.expectedBytes_ = length;
+        }
+    }
+    return size * count;
+}
+
+bool CurlTransfer::OpenDownloadFile() {
+    std::string pattern = request_.downloadPath.string() + ".XXXXXX";
+    const int descriptor = mkstemp(pattern.data());
+    if (descriptor >= 0) {
+        fchmod(descriptor, 0644);
+        file_ = fdopen(descriptor, "wb");
+        if (!file_) close(descriptor);
+        temporaryPath_ = pattern;
+    }
+    if (!file_) {
+        const std::string reason = std::strerror(errno);
+        Fail(HttpResult::DataProcessingError, "Cannot write " + request_.downloadPath.string() + ": " + reason);
+    }
+    return file_ != nullptr;
+}
+
+bool CurlTransfer::CloseDownloadFile() {
+    if (!file_) return true;
+    const bool closed = std::fclose(file_) == 0;
+    file_ = nullptr;
+    if (!closed && writeError_.empty()) {
+        writeError_ = "Cannot write " + request_.downloadPath.string() + ": " + std::strerror(errno);
+    }
+    return closed;
+}
+
+void CurlTransfer::DiscardDownloadFile() {
+    CloseDownloadFile();
+    if (!temporaryPath_.empty()) std::remove(temporaryPath_.c_str());
+    temporaryPath_.clear();
+}
+
+}  // namespace http

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Config/EPlatform.h"
+#include "Framework/Debug/StickyLogger.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/RuntimePlatform.h"
+#include "platform/lua/Function.h"
+
+namespace content {
+class ContentSystem;
+class Operation;
+}  // namespace content
+
+// The shell's single engine component: runs the start-up sequence, the
+// per-frame main loop, module predownloads and runs; home of the sticky log,
+// the loading-progress tracker and the scripts waiting for credentials.
+class Main : public engine::Component {
+public:
+    using CredentialsCallback = std::function<void(const std::string&)>;
+
+    static Main* Instance() { return inst_; }
+    // Scripts waiting for credentials from the host, in the order they asked.
+    static std::vector<CredentialsCallback> WebCredentialsCallback;
+
+    // The content-catalog system the shell loads from; set by the host.
+    static void SetContentSystem(content::ContentSystem* system) { contentSystem_ = system; }
+    static content::ContentSystem& ContentSystem();
+
+    // Whether a loaded catalog lists `key`.
+    static bool IsAssetProvided(std::string_view key);
+    // Hands an asynchronous asset operation to the loading-progress tracker.
+    static void RegisterPendingDownload(const std::shared_ptr<content::Operation>& operation);
+
+    orvex::Framework::Debug::StickyLogger* stickyLogger() const { return stickyLogger_.get(); }
+    // Whether the start-up sequence has reached its last step.
+    bool StartupCompleted() const { return startupCompleted_; }
+
+    // Delivers credentials to every script waiting for them.
+    void SetCredentialsFromWeb(const std::string& credentials);
+
+    static EPlatform ResolveAssetsRuntimePlatform();
+    static EPlatform ResolveLogicRuntimePlatform();
+    // "Unsupported platform" for a platform the shell has no content for.
+    static EPlatform ConvertPlatform(engine::RuntimePlatform platform);
+    // The module's base address: the id without one trailing "/".
+    static std::string CheckModuleId(const std::string& id);
+
+    engine::Routine LoadLevel(std::string id);
+    engine::Routine PredownloadModule(std::string id);
+    engine::Routine RunModuleMainLua(std::string id);
+
+    // "PredownloadModule"(id, callback): the callback runs in a worker once the
+    // module's catalog and dependencies are in place.
+    static void LuaPreDownloadModule(const std::string& id, const lua::Ref& callback);
+    // "RunModuleMainLua"(id): suspends the calling worker until the module's
+    // main script has run, unless that happened inside the call.
+    static lua::RawResult LuaRunModuleMainLua(lua::CallContext& context);
+
+    // Runs the boot and main scripts again on the same interpreter.
+    void DoReloadLuaSystem();
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    engine::Routine StartUp();
+    engine::Routine ExecuteBootLua();
+    engine::Routine LoadShellCatalog();
+    engine::Routine RunShellMainLua();
+    engine::Routine ReloadLua();
+    // Start-up step 9: the editor's module in place of the first level.
+    engine::Routine FirstLevelOrModule();
+    // Loads a catalog until an attempt succeeds; the successful one is held.
+    engine::Routine LoadCatalogUntilLoaded(std::string address);
+    engine::Routine DownloadUntilDownloaded(std::vector<std::string> keys);
+    // Loads a script, runs it in a worker chained with the action that sets
+    // `done`, and waits for the flag.
+    static engine::Routine RunScriptInWorker(std::optional<std::string> baseAddress, std::string path);
+    static std::string CatalogPlatform();
+
+    static Main* inst_;
+    static content::ContentSystem* contentSystem_;
+
+    std::unique_ptr<orvex::Framework::Debug::StickyLogger> stickyLogger_;
+    std::vector<std::shared_ptr<content::Operation>> heldOperations_;  // loaded catalogs and downloads stay
+    bool startupCompleted_ = false;
+};

@@ -1,0 +1,99 @@
+#include "Framework/LuaExports.h"
+
+#include <gtest/gtest.h>
+
+#include "Framework/Lua/LuaMap.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "support/LogCapture.h"
+#include "support/ShellLua.h"
+#include "support/TemporaryFolder.h"
+
+namespace {
+
+using OrvexGames::LuaMap;
+
+class LuaExportsTest : public ::testing::Test {
+protected:
+    LuaExportsTest() {
+        engine::Application::SetPersistentDataPath(folder.Path().string());
+        LuaExports::Export();
+    }
+    ~LuaExportsTest() override { LuaMap::Close(); }
+
+    std::string Run(const std::string& code) {
+        lua_State* L = LuaMap::Lua();
+        luaL_loadstring(L, code.c_str());
+        lua::ProtectedCall(L, 0, 1);
+        std::string result = lua_isnil(L, -1) ? "" : luaL_tolstring(L, -1, nullptr);
+        lua_settop(L, 0);
+        return result;
+    }
+
+    engine::Engine engine;
+    testing_support::TemporaryFolder folder;
+    testing_support::LogCapture log;
+};
+
+TEST_F(LuaExportsTest, EntriesAreInTheirOneOrderAndEachPublishedGlobalHasItsKind) {
+    int expected = 1;
+    for (const LuaExports::Entry& entry : LuaExports::Entries()) {
+        EXPECT_EQ(entry.number, expected++);
+        if (entry.publish == nullptr) continue;
+        const int type = LuaMap::Get(entry.key).Type();
+        const bool isType = entry.kind == LuaExports::Kind::NamedType ||
+                            entry.kind == LuaExports::Kind::UnnamedType ||
+                            entry.kind == LuaExports::Kind::TypeWithDescriptor;
+        EXPECT_EQ(type, isType ? LUA_TUSERDATA : LUA_TFUNCTION) << entry.key;
+    }
+    EXPECT_EQ(expected, 238);
+    EXPECT_TRUE(log.Entries().empty());
+}
+
+TEST_F(LuaExportsTest, KeysOfOneTypeShareIt) {
+    EXPECT_EQ(Run("return rawequal(Vec4, Vec3)"), "true");
+    EXPECT_EQ(Run("return rawequal(_G['engine.TimeSpan'], TimeSpan)"), "true");
+    EXPECT_EQ(Run("return type(_G['engine.Color'])"), "userdata");
+}
+
+TEST_F(LuaExportsTest, PlayerPreferencesFilesPathsAndTheClipboard) {
+    EXPECT_EQ(Run("PlayerPrefs_SetString('name', 'ada') PlayerPrefs_SetFloat('volume', 0.5) PlayerPrefs_Save()\n"
+                  "return PlayerPrefs_GetString('name') .. PlayerPrefs_GetString('none') .. '|' ..\n"
+                  "  PlayerPrefs_GetStringDefault('none', 'x') .. PlayerPrefs_GetFloat('volume') ..\n"
+                  "  PlayerPrefs_GetFloat('none') .. PlayerPrefs_GetFloatDefault('none', 2)"),
+              "ada|x0.502");
+    EXPECT_EQ(Run("PlayerPrefs_DeleteKey('name') return PlayerPrefs_GetStringDefault('name', 'gone')"), "gone");
+    struct Case {
+        const char* call;
+        const char* result;
+    };
+    for (const Case& c : {Case{"PathExtension('a/b.tar.gz')", ".gz"}, Case{"PathExtension('a/b')", ""},
+                          Case{"PathFileName('a/b.txt')", "b.txt"},
+                          Case{"PathFileNameWithoutExtension('a/b.txt')", "b"}}) {
+        EXPECT_EQ(Run(std::string("return ") + c.call), c.result) << c.call;
+    }
+    const std::string file = folder.Write("f.txt", "x").string();
+    EXPECT_EQ(Run("return tostring(FileExists('" + file + "'))"), "true");
+    Run("FileDelete('" + file + "')");
+    EXPECT_EQ(Run("return tostring(FileExists('" + file + "'))"), "false");
+    EXPECT_EQ(Run("SET_CLIPBOARD_TEXT('copied') return GET_CLIPBOARD_TEXT()"), "copied");
+}
+
+TEST_F(LuaExportsTest, TypedGettersFindTheComponentOnTheSameObject) {
+    engine::GameObject* panel = engine::GameObject::Create("panel", engine::TransformKind::Rect);
+    engine::GameObject* plain = engine::GameObject::Create("plain");
+    LuaMap::Register("panel", panel->transform());
+    LuaMap::Register("plain", plain->transform());
+    EXPECT_EQ(Run("return tostring(rawequal(getRectTransform(panel), panel))"), "true");
+    EXPECT_EQ(Run("return tostring(getRectTransform(plain))"), "nil");
+}
+
+TEST_F(LuaExportsTest, CoroutineResumeIsReplaced) {
+    EXPECT_EQ(Run("local co = coroutine.create(function() coroutine.yield(1, 2) end)\n"
+                  "local a, b = coroutine.resume(co) return a + b"),
+              "3");
+}
+
+}  // namespace

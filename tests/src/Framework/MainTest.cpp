@@ -1,0 +1,159 @@
+#include "Framework/Main.h"
+
+#include <gtest/gtest.h>
+
+#include "Config/Config.h"
+#include "platform/engine/Application.h"
+#include "support/ShellStartup.h"
+
+namespace {
+
+using testing_support::ShellStartup;
+
+constexpr const char* kAppBoot =
+    "l('app_boot in ' .. BASE_ADDRESS .. (currentRunningWorker() and ', in a worker' or ''))\n"
+    "Config.ServerPath = Config.APP_BOOT_PROVIDER:sub(1, -#'/app-boot' - 1)\n";
+
+constexpr const char* kMain =
+    "l('main')\n"
+    "function loadLevel(id) l('level ' .. id) end\n"
+    "function onGameMainLuaCompleted() l('module completed') end\n";
+
+class MainTest : public ::testing::Test {
+protected:
+    MainTest() { shell.ReplaceBootScript("app_boot", kAppBoot); }
+    ~MainTest() override {
+        Config::GameId = "shell";
+        engine::Application::SetEditor(false);
+    }
+
+    std::vector<std::string> Requests() {
+        std::vector<std::string> paths;
+        for (const auto& request : shell.Server().Requests()) paths.push_back(request.path);
+        return paths;
+    }
+
+    ShellStartup shell;
+};
+
+TEST_F(MainTest, StartUpRunsTheBootScriptsTheCatalogAndTheMainScriptThenTheFirstLevel) {
+    shell.ReplaceBootScript("no_connection", "l('boot files before me: ' .. type(runInWorker) .. ' ' .. type(__includeFactory))");
+    shell.ServeShell({{"main", kMain}});
+    Main& main = shell.Start();
+    ASSERT_TRUE(shell.TickUntil([&] { return main.StartupCompleted(); }));
+    EXPECT_EQ(shell.log.Texts(), (std::vector<std::string>{"\"boot files before me: function function\"",
+                                                             "\"app_boot in boot, in a worker\"", "\"main\"",
+                                                             "\"level Intro\""}));
+    EXPECT_EQ(Requests(), (std::vector<std::string>{"/shell/Android/catalog.json", "/shell/Lua/main.lua"}));
+}
+
+TEST_F(MainTest, AShellCatalogServerThatFailsIsAskedAgainUntilItAnswers) {
+    shell.ServeShell({{"main", kMain}});
+    shell.Server().FailTimes("/shell/Android/catalog.json", 3);
+    Main& main = shell.Start();
+    ASSERT_TRUE(shell.TickUntil([&] { return main.StartupCompleted(); }));
+    EXPECT_EQ(shell.Server().RequestCount("/shell/Android/catalog.json"), 4);
+}
+
+TEST_F(MainTest, ABootScriptThatRaisesLeavesTheStartUpWaitingWhileUpdateRuns) {
+    shell.ReplaceBootScript("app_boot", "frames = 0 function update(dt) frames = frames + 1 end error('broken boot')");
+    shell.ServeShell({{"main", kMain}});
+    Main& main = shell.Start();
+    shell.Tick(30);
+    EXPECT_FALSE(main.StartupCompleted());
+    EXPECT_TRUE(Requests().empty());
+    ASSERT_FALSE(shell.log.Entries().empty());
+    EXPECT_EQ(shell.log.Texts()[0].rfind("boot/app_boot:1: broken boot\n", 0), 0u) << shell.log.Texts()[0];
+    shell.log.Clear();
+    shell.Tick(2);
+    EXPECT_TRUE(shell.log.Entries().empty());  // update itself keeps running quietly
+}
+
+TEST_F(MainTest, ScriptsPredownloadAndRunAModule) {
+    shell.ServeShell({{"main", "function loadLevel(id)\n"
+                               "  PredownloadModule('game', function()\n"
+                               "    l('predownloaded')\n"
+                               "    l('run returned ' .. select('#', RunModuleMainLua('game')) .. ' values')\n"
+                               "  end)\n"
+                               "end\n"
+                               "function onGameMainLuaCompleted() l('module completed') end\n"}});
+    shell.Serve("games/game/Android/catalog.json",
+                R"({"entries":[{"key":"game/Lua/main.lua","file":"../Lua/main.lua","kind":"text","size":26}]})");
+    shell.Serve("games/game/Lua/main.lua", "l('module ' .. BASE_ADDRESS)");
+    Main& main = shell.Start();
+    ASSERT_TRUE(shell.TickUntil([&] { return main.StartupCompleted() && shell.log.Entries().size() >= 5; }));
+    EXPECT_EQ(shell.log.Texts(), (std::vector<std::string>{"\"app_boot in boot, in a worker\"", "\"predownloaded\"",
+                                                             "\"module game\"", "\"module completed\"",
+                                                             "\"run returned 0 values\""}));
+}
+
+TEST_F(MainTest, InTheEditorTheModuleOfTheGameIdRunsInPlaceOfTheFirstLevel) {
+    engine::Application::SetEditor(true);
+    Config::GameId = "game";
+    shell.Serve("shell/Lua/main.lua", kMain);
+    shell.Serve("game/main.lua", "l('module ' .. BASE_ADDRESS)");
+    shell.Serve("shell/Android/catalog.json",
+                R"({"entries":[{"key":"shell/Lua/main.lua","file":"../Lua/main.lua","kind":"text"},)"
+                R"({"key":"game/Lua/main.lua","file":"../../game/main.lua","kind":"text"}]})");
+    Main& main = shell.Start();
+    ASSERT_TRUE(shell.TickUntil([&] { return main.StartupCompleted(); }));
+    EXPECT_EQ(shell.log.Texts(), (std::vector<std::string>{"\"app_boot in boot, in a worker\"", "\"main\"",
+                                                             "\"module game\"", "\"module completed\""}));
+}
+
+TEST_F(MainTest, AnUnsupportedPlatformStopsTheStartUpBeforeTheShellCatalog) {
+    engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
+    shell.ServeShell({{"main", kMain}});
+    Main& main = shell.Start();
+    shell.Tick(20);
+    EXPECT_FALSE(main.StartupCompleted());
+    EXPECT_TRUE(Requests().empty());
+    EXPECT_EQ(shell.log.Texts().back(), "Unsupported platform");
+}
+
+TEST_F(MainTest, ReloadRunsTheBootAndMainScriptsAndTheFirstLevelAgain) {
+    shell.ServeShell({{"main", kMain}});
+    Main& main = shell.Start();
+    ASSERT_TRUE(shell.TickUntil([&] { return main.StartupCompleted(); }));
+    shell.log.Clear();
+    main.DoReloadLuaSystem();
+    ASSERT_TRUE(shell.TickUntil([&] { return shell.log.Entries().size() >= 4; }));
+    EXPECT_EQ(shell.log.Texts(), (std::vector<std::string>{"Reloaded!", "\"app_boot in boot, in a worker\"",
+                                                             "\"main\"", "\"level Intro\""}));
+}
+
+TEST(MainModuleIdTest, TheFirstCharacterMustBeALetterAndOneTrailingSlashGoes) {
+    EXPECT_EQ(Main::CheckModuleId("game/"), "game");
+    EXPECT_EQ(Main::CheckModuleId("game//"), "game/");
+    EXPECT_EQ(Main::CheckModuleId("\xC3\x89" "cole"), "\xC3\x89" "cole");
+    for (const char* id : {"1game", "", "/game", "_x"}) {
+        try {
+            Main::CheckModuleId(id);
+            ADD_FAILURE() << id;
+        } catch (const lua::ScriptError& error) {
+            EXPECT_EQ(error.Message(), std::string("Invalid game id (arg 0), first character must be a letter ") + id);
+        }
+    }
+}
+
+TEST(MainPlatformTest, EnginePlatformsMapToTheirContentPlatforms) {
+    EXPECT_EQ(Main::ConvertPlatform(engine::RuntimePlatform::IPhonePlayer), EPlatform::iOS);
+    EXPECT_EQ(Main::ConvertPlatform(engine::RuntimePlatform::WindowsPlayer), EPlatform::StandaloneWindows64);
+    EXPECT_EQ(Main::ConvertPlatform(engine::RuntimePlatform::Android), EPlatform::Android);
+    EXPECT_EQ(Main::ConvertPlatform(engine::RuntimePlatform::WebGLPlayer), EPlatform::WebGL);
+    EXPECT_THROW(Main::ConvertPlatform(engine::RuntimePlatform::LinuxPlayer), lua::ScriptError);
+}
+
+TEST_F(MainTest, CredentialsReachTheScriptsWaitingForThem) {
+    Main& main = shell.Start();
+    std::vector<std::string> received;
+    Main::WebCredentialsCallback.push_back([&](const std::string& text) {
+        received.push_back("first " + text);
+        Main::WebCredentialsCallback.push_back([&](const std::string& next) { received.push_back("late " + next); });
+    });
+    main.SetCredentialsFromWeb("a");
+    main.SetCredentialsFromWeb("b");
+    EXPECT_EQ(received, (std::vector<std::string>{"first a", "late b"}));
+}
+
+}  // namespace
