@@ -76,8 +76,8 @@ void BM_WriteAndPass(benchmark::State& state) {
 }
 
 void BM_PcallBaseline(benchmark::State& state) {
-    lua_State* L = LuaMap::Lua();
     const lua::Ref& reader = TheWorld().reader;
+    lua_State* L = LuaMap::Lua();
     for (auto _ : state) {
         for (int i = 0; i < kHandlers; ++i) {
             reader.Push(L);
