@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "Framework/Lua/Reactive/DcgSingleLinkList.h"
+#include "Framework/Lua/Reactive/DoubleLinkNode.h"
+#include "Framework/Lua/Reactive/ValidateHandler.h"
+
+namespace Reactive {
+
+// One recorded read: the reader and its generation at the time. Records come
+// from a free pool and go back to it; the pool never shrinks.
+class DataDependency : public DoubleLinkNode<DataDependency> {
+public:
+    static DataDependency* New(const std::shared_ptr<Reactive::ValidateHandler>& handler);
+    void Free();
+
+    // Whether the reader has not run or stopped since the read.
+    bool IsLive() const { return Generation == ValidateHandler->Generation; }
+
+    std::int64_t Generation = 0;
+    std::shared_ptr<Reactive::ValidateHandler> ValidateHandler;
+
+private:
+    DataDependency() = default;
+
+    static DcgSingleLinkList<DataDependency> pool_;
+};
+
+}  // namespace Reactive

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+
+#include "Framework/Lua/Reactive/DoubleLinkList.h"
+#include "Framework/Lua/Reactive/ValidateHandler.h"
+
+namespace Reactive {
+
+// Knows which handler is running, queues the handlers whose values changed
+// and runs the queue in the validation pass, first in, first out.
+class DependenciesTrackingManager {
+public:
+    DependenciesTrackingManager() = default;
+    DependenciesTrackingManager(const DependenciesTrackingManager&) = delete;
+    DependenciesTrackingManager& operator=(const DependenciesTrackingManager&) = delete;
+
+    // Queues the handler unless it is queued already.
+    void Invalidate(const std::shared_ptr<ValidateHandler>& handler);
+    // The same, taking over the caller's share of the handler for the queue.
+    void Invalidate(std::shared_ptr<ValidateHandler>&& handler);
+    // Takes the handler out of the queue when it is there.
+    void CancelValidation(ValidateHandler& handler);
+    // Disarms the handler for good: no record made before the stop queues it again.
+    void StopTracking(const std::shared_ptr<ValidateHandler>& handler);
+
+    // The validation pass: runs the queued handlers, those queued meanwhile
+    // included, until the queue is empty. An error of a handler ends the pass
+    // and leaves the rest of the queue for the next one.
+    void Validate();
+    // Runs one handler with its reads recorded for it.
+    void ValidateInternal(const std::shared_ptr<ValidateHandler>& handler);
+
+    bool ValidationsPending() const { return validateHandlers_.Count() > 0; }
+    bool Validating() const { return validating_ > 0; }
+
+    // The handler whose reads are recorded now; none outside handlers.
+    std::shared_ptr<ValidateHandler> CurrentlyTracking;
+
+private:
+    DoubleLinkList<ValidateHandler> validateHandlers_;
+    int validating_ = 0;
+};
+
+}  // namespace Reactive

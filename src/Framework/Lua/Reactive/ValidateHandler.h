@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "Framework/Lua/Reactive/DoubleLinkNode.h"
+
+namespace Reactive {
+
+class DependenciesTrackingManager;
+
+// A reactive handler: work that reads reactive values and runs again when one
+// of them changes. Its links are its place in the validation queue.
+class ValidateHandler : public DoubleLinkNode<ValidateHandler> {
+public:
+    ValidateHandler() = default;
+    virtual ~ValidateHandler() = default;
+    ValidateHandler(const ValidateHandler&) = delete;
+    ValidateHandler& operator=(const ValidateHandler&) = delete;
+
+    // The handler's work.
+    virtual void Validate() = 0;
+
+    // Rises with every run and every stop and never repeats: a record of an
+    // earlier generation is stale.
+    std::int64_t Generation = 0;
+
+private:
+    friend class DependenciesTrackingManager;
+    // The queue's share of the handler while it waits there.
+    std::shared_ptr<ValidateHandler> queued_;
+};
+
+}  // namespace Reactive

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "Framework/Lua/Reactive/DataDependencyList.h"
+#include "Framework/Lua/Reactive/DependenciesTrackingManager.h"
+#include "TestHandler.h"
+
+namespace {
+
+using Reactive::DataDependency;
+using Reactive::DataDependencyList;
+using Reactive::DependenciesTrackingManager;
+using reactive_test::Named;
+using reactive_test::TestHandler;
+
+// A list from the pool, as if newly made (a pooled list keeps the count of its
+// last use), returned to the pool afterwards.
+class DataDependencyListTest : public ::testing::Test {
+protected:
+    DataDependencyListTest() { list->iterations = 0; }
+    ~DataDependencyListTest() override { list->Free(); }
+    DataDependencyList* list = DataDependencyList::New();
+};
+
+TEST_F(DataDependencyListTest, FreedRecordsAndListsAreReused) {
+    auto handler = std::make_shared<TestHandler>();
+    DataDependency* record = DataDependency::New(handler);
+    record->Free();
+    EXPECT_EQ(handler.use_count(), 1);
+    DataDependency* again = DataDependency::New(handler);
+    EXPECT_EQ(again, record);
+    again->Free();
+
+    DataDependencyList* other = DataDependencyList::New();
+    other->Add(handler);
+    other->Free();
+    EXPECT_EQ(handler.use_count(), 1);
+    EXPECT_EQ(DataDependencyList::New(), other);
+    other->Free();
+}
+
+TEST_F(DataDependencyListTest, OneHandlerReadingAValueOverAndOverInOneRunIsRecordedOnce) {
+    auto handler = std::make_shared<TestHandler>();
+    list->Add(handler);
+    list->Add(handler);
+    EXPECT_EQ(list->Count(), 1);
+    ++handler->Generation;  // its next run
+    list->Add(handler);
+    EXPECT_EQ(list->Count(), 2);
+    EXPECT_FALSE(list->Head()->IsLive());
+    EXPECT_TRUE(list->Tail()->IsLive());
+}
+
+TEST_F(DataDependencyListTest, TheTwentiethAddSweepsTheStaleRecordsBeforeAppending) {
+    auto handler = std::make_shared<TestHandler>();
+    for (int run = 1; run <= 19; ++run) {
+        ++handler->Generation;
+        list->Add(handler);
+    }
+    EXPECT_EQ(list->Count(), 19);
+    ++handler->Generation;
+    list->Add(handler);
+    EXPECT_EQ(list->Count(), 1);
+    EXPECT_TRUE(list->Head()->IsLive());
+    EXPECT_EQ(list->iterations, 0);
+}
+
+TEST_F(DataDependencyListTest, AValueReadOverAndOverButNeverWrittenStaysBounded) {
+    std::vector<std::shared_ptr<TestHandler>> readers(50);
+    for (auto& reader : readers) {
+        reader = std::make_shared<TestHandler>();
+        list->Add(reader);
+    }
+    auto busy = std::make_shared<TestHandler>();
+    for (int run = 0; run < 1000; ++run) {
+        ++busy->Generation;
+        list->Add(busy);
+    }
+    EXPECT_LE(list->Count(), 2 * 51 + 20);
+    int live = 0;
+    for (const DataDependency* record = list->Head(); record != nullptr; record = record->Next()) live += record->IsLive();
+    EXPECT_EQ(live, 51);
+}
+
+TEST_F(DataDependencyListTest, InvalidationQueuesTheLiveReadersOldestFirstAndEmptiesTheList) {
+    DependenciesTrackingManager manager;
+    std::vector<std::string> order;
+    auto first = Named(order, "first");
+    auto stale = Named(order, "stale");
+    auto second = Named(order, "second");
+    list->Add(first);
+    list->Add(stale);
+    list->Add(second);
+    list->Add(first);  // a later record of a reader already recorded
+    ++stale->Generation;
+    list->InvalidateDependencies(manager);
+    EXPECT_EQ(list->Count(), 0);
+    EXPECT_EQ(list->iterations, 0);
+    EXPECT_EQ(first.use_count(), 2);  // the queue's share
+    manager.Validate();
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "second"}));
+}
+
+}  // namespace
