@@ -4,6 +4,7 @@
 
 #include "Config/Config.h"
 #include "Framework/Lua/LuaMap.h"
+#include "Framework/Lua/Reactive/ReactiveState.h"
 #include "Framework/LuaExports.h"
 #include "Framework/Utils/Coroutines.h"
 #include "Framework/Utils/Timer.h"
@@ -283,7 +284,7 @@ void Main::Update() {
     lua::Ref update = LuaMap::Get("update");
     if (!update.IsNil()) LuaMap::RunLuaCallbackInWorker(update, engine::Time::deltaTime());
     if (loadingProgress_) loadingProgress_->Update();
-    // The reactive validation pass joins here.
+    Reactive::ReactiveState::TrackingManager.Validate();
 }
 
 void Main::DoReloadLuaSystem() { StartRoutine(ReloadLua()); }
