@@ -164,7 +164,18 @@ public:
         lua_State* L = Thread();
         const int handler = PushCallee(L, function);
         lua::Push(L, args...);
-        return CallPushed(L, handler, sizeof...(A));
+        CallPushed(L, handler, sizeof...(A), 1);
+        lua::Ref result = lua::Ref::Pop(L);
+        lua_pop(L, 1);  // the message handler
+        return result;
+    }
+    // As Call, for a caller that needs no result: it is not taken out of Lua.
+    template <class... A>
+    static void CallForEffect(const lua::Ref& function, const A&... args) {
+        lua_State* L = Thread();
+        const int handler = PushCallee(L, function);
+        lua::Push(L, args...);
+        CallPushed(L, handler, sizeof...(A), 0);
     }
     // Calls the global `functionName`; "Missing global function <name>" when it is nil.
     template <class... A>
@@ -204,7 +215,8 @@ private:
 
     // Pushes the message handler and the function; returns the handler's index.
     static int PushCallee(lua_State* L, const lua::Ref& function);
-    static lua::Ref CallPushed(lua_State* L, int handler, int nargs);
+    // Leaves `nresults` results above the handler, or with none the handler goes too.
+    static void CallPushed(lua_State* L, int handler, int nargs, int nresults);
     static lua::Ref GlobalFunction(const std::string& name);
     static void RunInWorker(const std::function<void()>& call);
     static void RegisterLogGlobals();
@@ -230,8 +242,11 @@ template <class R, class... A>
 struct ConverterOf<R(A...)> {
     static std::function<R(A...)> Make(lua::Ref function) {
         return [function = std::move(function)](A... args) -> R {
-            lua::Ref result = LuaMap::Call(function, args...);
-            if constexpr (!std::is_void_v<R>) return lua::Convert<R>(LuaMap::Thread(), result);
+            if constexpr (std::is_void_v<R>) {
+                LuaMap::CallForEffect(function, args...);
+            } else {
+                return lua::Convert<R>(LuaMap::Thread(), LuaMap::Call(function, args...));
+            }
         };
     }
 };

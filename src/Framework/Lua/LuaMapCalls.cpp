@@ -37,9 +37,9 @@ int LuaMap::PushCallee(lua_State* L, const lua::Ref& function) {
     return lua_gettop(L) - 1;
 }
 
-lua::Ref LuaMap::CallPushed(lua_State* L, int handler, int nargs) {
+void LuaMap::CallPushed(lua_State* L, int handler, int nargs, int nresults) {
     try {
-        lua::ProtectedCall(L, nargs, 1, handler);
+        lua::ProtectedCall(L, nargs, nresults, handler);
     } catch (const lua::ScriptError& error) {
         lua_settop(L, handler - 1);
         OutputError(ErrorText(error));
@@ -48,9 +48,7 @@ lua::Ref LuaMap::CallPushed(lua_State* L, int handler, int nargs) {
         lua_settop(L, handler - 1);
         throw;
     }
-    lua::Ref result = lua::Ref::Pop(L);
-    lua_pop(L, 1);
-    return result;
+    if (nresults == 0) lua_pop(L, 1);
 }
 
 lua::Ref LuaMap::GlobalFunction(const std::string& name) {

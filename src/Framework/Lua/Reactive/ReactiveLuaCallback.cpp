@@ -9,9 +9,9 @@ using OrvexGames::LuaMap;
 void ReactiveLuaCallback::Validate() {
     if (stopped_) return;
     if (args_.empty()) {
-        LuaMap::Call(callback_);
+        LuaMap::CallForEffect(callback_);
     } else {
-        LuaMap::Call(callback_, args_.front());
+        LuaMap::CallForEffect(callback_, args_.front());
     }
 }
 
