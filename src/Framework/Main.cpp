@@ -1,5 +1,6 @@
 #include "Framework/Main.h"
 
+#include <locale>
 #include <stdexcept>
 
 #include "Config/Config.h"
@@ -33,6 +34,25 @@ bool IsModuleGameId() { return !Config::GameId.empty() && Config::GameId != "she
 engine::Routine WaitForFlag(std::shared_ptr<bool> done) {
     engine::WaitUntil until{[done] { return *done; }};
     co_await std::move(until);
+}
+
+// Whether the first character of a UTF-8 text is a letter, of any script.
+bool StartsWithLetter(const std::string& text) {
+    if (text.empty()) return false;
+    const auto lead = static_cast<unsigned char>(text[0]);
+    if (lead < 0x80) return std::isalpha(lead) != 0;
+    const int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    if (length == 0 || static_cast<int>(text.size()) < length) return false;
+    char32_t codePoint = lead & (0x7F >> length);
+    for (int i = 1; i < length; ++i) codePoint = (codePoint << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
+    static const std::locale unicode = [] {
+        try {
+            return std::locale("C.UTF-8");
+        } catch (const std::runtime_error&) {
+            return std::locale::classic();
+        }
+    }();
+    return std::isalpha(static_cast<wchar_t>(codePoint), unicode);
 }
 
 // An attempt that failed within the frame it started in waits for the next
@@ -196,13 +216,7 @@ engine::Routine Main::LoadShellCatalog() {
 }
 
 std::string Main::CheckModuleId(const std::string& id) {
-    // The first character must be a letter: a Unicode letter, read from UTF-8.
-    bool letter = false;
-    if (!id.empty()) {
-        const auto first = static_cast<unsigned char>(id[0]);
-        letter = std::isalpha(first) != 0 || first >= 0xC3;
-    }
-    if (!letter) throw lua::ScriptError("Invalid game id (arg 0), first character must be a letter " + id);
+    if (!StartsWithLetter(id)) throw lua::ScriptError("Invalid game id (arg 0), first character must be a letter " + id);
     return id.back() == '/' ? id.substr(0, id.size() - 1) : id;
 }
 

@@ -154,7 +154,8 @@ TEST(MainModuleIdTest, TheFirstCharacterMustBeALetterAndOneTrailingSlashGoes) {
     EXPECT_EQ(Main::CheckModuleId("game/"), "game");
     EXPECT_EQ(Main::CheckModuleId("game//"), "game/");
     EXPECT_EQ(Main::CheckModuleId("\xC3\x89" "cole"), "\xC3\x89" "cole");
-    for (const char* id : {"1game", "", "/game", "_x"}) {
+    EXPECT_EQ(Main::CheckModuleId("\xE6\xB8\xB8\xE6\x88\x8F"), "\xE6\xB8\xB8\xE6\x88\x8F");  // a CJK letter
+    for (const char* id : {"1game", "", "/game", "_x", "\xE2\x82\xAC" "game", "\xF0\x9F\x8E\xAE"}) {
         try {
             Main::CheckModuleId(id);
             ADD_FAILURE() << id;
