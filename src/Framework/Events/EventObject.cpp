@@ -40,7 +40,7 @@ void EventObject::Push(lua_State* L) const {
             } else if constexpr (std::is_same_v<V, engine::Handle<engine::Object>>) {
                 lua::Push(L, value.Get());
             } else if constexpr (std::is_same_v<V, Participant>) {
-                lua::Push(L, *value.identity);
+                lua::Push(L, IGameEvent::Find(value.identity));
             } else if constexpr (std::is_same_v<V, EventClass>) {
                 lua::TypeTable::PushStatic(L, value.LuaType());
             } else {

@@ -49,10 +49,9 @@ public:
 private:
     static EventObject OfParticipant(const IGameEvent* participant);
 
-    // Participants by the cell of their identity, which lives while held.
     struct Participant {
         IGameEvent::Identity identity;
-        bool operator==(const Participant& other) const { return identity == other.identity; }
+        bool operator==(const Participant& other) const = default;
     };
 
     std::variant<std::monostate, engine::Handle<engine::Object>, Participant, EventClass, lua::Ref> value_;

@@ -44,7 +44,7 @@ void GameEvent::Deliver(const EventClass& eventClass, const EventObject& sender,
     e.sender = sender;
     list->ClearProcessed();
     GameEventObserverList::Visit visit(*list);
-    while (const GameEventObserverList::Entry entry = visit.Next()) {
+    while (GameEventObserver* entry = visit.Next()) {
         e.observer = entry->observer;
         if (entry->bypassEvents) continue;
         // Callbacks that a running one adds to this entry run in this same round.

@@ -21,10 +21,12 @@ GameEventObserver& GameEventObserverList::Append(Entry entry) {
 void GameEventObserverList::RemoveAll(const EventObject& observer) {
     for (std::size_t i = entries_.size(); i-- > 0;) {
         if (!(entries_[i]->observer == observer)) continue;
+        Entry removed = std::move(entries_[i]);
         entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
         for (std::size_t* next : visits_) {
             if (*next > i) --*next;
         }
+        if (!visits_.empty()) retired_.push_back(std::move(removed));
     }
 }
 
@@ -39,13 +41,7 @@ GameEventObserverList::Visit::Visit(GameEventObserverList& list) : list_(list) {
 GameEventObserverList::Visit::~Visit() {
     auto& visits = list_.visits_;
     visits.erase(std::find(visits.begin(), visits.end(), &next_));
-}
-
-GameEventObserverList::Entry GameEventObserverList::Visit::Next() {
-    if (next_ >= list_.entries_.size()) return nullptr;
-    Entry entry = list_.entries_[next_++];
-    entry->processed = true;
-    return entry;
+    if (visits.empty()) list_.retired_.clear();
 }
 
 }  // namespace OrvexGames

@@ -36,8 +36,14 @@ public:
         Visit(const Visit&) = delete;
         Visit& operator=(const Visit&) = delete;
 
-        // The next entry, marked processed and kept alive while held; null at the end.
-        Entry Next();
+        // The next entry, marked processed; null at the end. An entry removed
+        // meanwhile lives on until the list's last visit ends.
+        GameEventObserver* Next() {
+            if (next_ >= list_.entries_.size()) return nullptr;
+            GameEventObserver* entry = list_.entries_[next_++].get();
+            entry->processed = true;
+            return entry;
+        }
 
     private:
         GameEventObserverList& list_;
@@ -48,6 +54,8 @@ private:
     std::vector<Entry> entries_;
     // Where each running emit goes on; a removal before it moves it back.
     std::vector<std::size_t*> visits_;
+    // Entries removed while emits walk the list, whose callbacks may be running.
+    std::vector<Entry> retired_;
 };
 
 }  // namespace OrvexGames

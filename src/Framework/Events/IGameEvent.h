@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include <cstdint>
 
 namespace lua {
 template <class T>
@@ -11,23 +11,19 @@ namespace OrvexGames {
 
 // The mark of a participant of the event bus (GameEventExtensionMethods holds
 // its operations). A participant that is no engine object is known to the bus
-// by its identity: one per object, never handed to a later object, even one
-// made at the same address.
+// by its identity: one per object for the life of the process, never handed
+// to a later object, even one made at the same address.
 class IGameEvent {
 public:
     static constexpr const char* kLuaName = "OrvexGames.IGameEvent";
 
-    // The participant while it lives, null afterwards.
-    using Identity = std::shared_ptr<IGameEvent*>;
+    using Identity = std::uint64_t;
 
-    virtual ~IGameEvent() {
-        if (identity_) *identity_ = nullptr;
-    }
+    virtual ~IGameEvent();
 
-    const Identity& EventIdentity() const {
-        if (!identity_) identity_ = std::make_shared<IGameEvent*>(const_cast<IGameEvent*>(this));
-        return identity_;
-    }
+    Identity EventIdentity() const;
+    // The participant of that identity while it lives, else null.
+    static IGameEvent* Find(Identity identity);
 
 protected:
     IGameEvent() = default;
@@ -36,7 +32,7 @@ protected:
     IGameEvent& operator=(const IGameEvent&) { return *this; }
 
 private:
-    mutable Identity identity_;
+    mutable Identity identity_ = 0;  // 0 until first asked for
 };
 
 void DescribeLuaType(lua::Class<IGameEvent>& type);
