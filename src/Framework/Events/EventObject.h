@@ -1,7 +1,6 @@
 #pragma once
 
 #include <concepts>
-#include <cstddef>
 #include <variant>
 
 #include "Framework/Events/EventClass.h"
@@ -21,11 +20,10 @@ namespace OrvexGames {
 class EventObject {
 public:
     EventObject() = default;
-    EventObject(std::nullptr_t) {}  // NOLINT(google-explicit-constructor)
     // Implicit, so that `this` or any engine object can be passed as it is.
     template <class T>
-    requires std::derived_from<T, engine::Object> || std::derived_from<T, IGameEvent> EventObject(
-        T* object) {  // NOLINT(google-explicit-constructor)
+        requires std::derived_from<T, engine::Object> || std::derived_from<T, IGameEvent>
+    EventObject(T* object) {  // NOLINT(google-explicit-constructor)
         if constexpr (std::derived_from<T, engine::Object>) {
             if (object != nullptr) value_ = engine::Handle<engine::Object>(object);
         } else {

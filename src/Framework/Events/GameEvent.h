@@ -46,7 +46,7 @@ public:
 
     // Subscribes the callback to each name, in order.
     template <class T>
-    requires std::derived_from<T, GameEvent>
+        requires std::derived_from<T, GameEvent>
     static void On(const EventObject& observer, const std::vector<std::string>& typesList,
                    Callback<T> callback) {
         for (const std::string& type : typesList) On<T>(observer, type, callback);
@@ -55,7 +55,7 @@ public:
     // `type`, made at the end of the list on first subscription. The same
     // callback subscribed twice is called twice.
     template <class T>
-    requires std::derived_from<T, GameEvent>
+        requires std::derived_from<T, GameEvent>
     static void On(const EventObject& observer, const std::string& type, Callback<T> callback) {
         Subscribe(EventClass::Of<T>(), observer, type, [callback = std::move(callback)](const GameEvent& e) {
             callback(static_cast<const T&>(e));
@@ -65,7 +65,7 @@ public:
     // this class and name, its other callbacks with it, and then runs. The
     // entry's later callbacks still get that one event.
     template <class T>
-    requires std::derived_from<T, GameEvent>
+        requires std::derived_from<T, GameEvent>
     static void Once(const EventObject& observer, const std::string& type, Callback<T> callback) {
         On<T>(observer, type, [observer, type, callback = std::move(callback)](const T& e) {
             Unsubscribe<T>(observer, type);
@@ -76,20 +76,21 @@ public:
     // Delivers `e` from `sender` to the observers of class T and the event's
     // name, in list order. Those that subscribe meanwhile are visited too,
     // those removed before their turn are not, and a suspended one only
-    // becomes the event's observer. An error of a callback ends the emit and
-    // passes to the caller.
+    // becomes the event's observer. An emit of the same class and name from a
+    // callback runs whole, and this one then goes on. An error of a callback
+    // ends the emit and passes to the caller.
     template <class T>
-    requires std::derived_from<T, GameEvent>
+        requires std::derived_from<T, GameEvent>
     static void Emit(const EventObject& sender, T& e) { Deliver(EventClass::Of<T>(), sender, e); }
     template <class T>
-    requires std::derived_from<T, GameEvent>
+        requires std::derived_from<T, GameEvent>
     static void Emit(T& e) { Deliver(EventClass::Of<T>(), e.sender, e); }
 
     // Removes the observer's entries under every class and name.
     static void UnsubscribeAll(const EventObject& observer);
     // Removes the observer's entry for class T and that name, with all its callbacks.
     template <class T>
-    requires std::derived_from<T, GameEvent>
+        requires std::derived_from<T, GameEvent>
     static void Unsubscribe(const EventObject& observer, const std::string& type) {
         Unsubscribe(EventClass::Of<T>(), observer, type);
     }

@@ -22,8 +22,8 @@ public:
     // One subscription per name, in order; a name may be any value with a
     // text form, such as an enumeration that prints its names.
     template <class T, class... Names>
-    requires(sizeof...(Names) > 0) static void On(const IGameEvent& observer, const Callback<T>& callback,
-                                                  const Names&... eventTypes) {
+        requires(sizeof...(Names) > 0)
+    static void On(const IGameEvent& observer, const Callback<T>& callback, const Names&... eventTypes) {
         (GameEvent::On<T>(observer, TextOf(eventTypes), callback), ...);
     }
     template <class T>

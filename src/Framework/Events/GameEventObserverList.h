@@ -17,7 +17,6 @@ public:
     using Entry = std::shared_ptr<GameEventObserver>;
 
     const std::vector<Entry>& Entries() const { return entries_; }
-    bool empty() const { return entries_.empty(); }
 
     // The observer's entry, or null.
     GameEventObserver* Find(const EventObject& observer) const;

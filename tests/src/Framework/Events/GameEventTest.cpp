@@ -3,7 +3,6 @@
 
 #include <cstddef>
 #include <functional>
-#include <memory>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -19,7 +18,6 @@ namespace OrvexGames {
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 
 struct Ping : GameEvent {
     std::string note;
@@ -29,8 +27,8 @@ struct Pong : GameEvent {};
 
 class Participant : public IGameEvent {};
 
-// Three participants subscribed in the order a, b, c, and a journal of what
-// reached them. Every participant's subscriptions end with the test.
+// Four participants and a journal of what reached their callbacks. Their
+// subscriptions end with the test.
 class GameEventBus : public ::testing::Test {
 public:
     ~GameEventBus() override { StartOver(); }

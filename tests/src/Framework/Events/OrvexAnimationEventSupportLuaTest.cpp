@@ -145,8 +145,11 @@ TEST_F(AnimationEventsLua, ScriptsPassAParticipantBackToTheBusAsItself) {
     )"),
               "true true");
     Run("_G['OrvexGames.GameEvent'].UnsubscribeAll(effects)");
-    EXPECT_TRUE(
-        GameEvent::Observers().at(OrvexGames::EventClass::Of<OrvexAnimationEvent>()).at("hit").empty());
+    EXPECT_TRUE(GameEvent::Observers()
+                    .at(OrvexGames::EventClass::Of<OrvexAnimationEvent>())
+                    .at("hit")
+                    .Entries()
+                    .empty());
 }
 
 }  // namespace
