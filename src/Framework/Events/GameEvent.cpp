@@ -1,0 +1,80 @@
+#include "Framework/Events/GameEvent.h"
+
+#include <memory>
+
+#include "platform/engine/Log.h"
+
+namespace OrvexGames {
+
+GameEvent::Registry& GameEvent::MutableObservers() {
+    // Never destroyed: callbacks hold script functions and engine handles,
+    // whose owners may be gone when the process ends.
+    static Registry* registry = new Registry();
+    return *registry;
+}
+
+const GameEvent::Registry& GameEvent::Observers() { return MutableObservers(); }
+
+GameEventObserverList* GameEvent::Find(const EventClass& eventClass, const std::string& type) {
+    Registry& registry = MutableObservers();
+    const auto names = registry.find(eventClass);
+    if (names == registry.end()) return nullptr;
+    const auto list = names->second.find(type);
+    return list == names->second.end() ? nullptr : &list->second;
+}
+
+void GameEvent::Subscribe(const EventClass& eventClass, const EventObject& observer, const std::string& type,
+                          GameEventObserver::AnyCallback callback) {
+    GameEventObserverList& list = MutableObservers()[eventClass][type];
+    GameEventObserver* entry = list.Find(observer);
+    if (entry == nullptr) {
+        entry = &list.Append(std::make_shared<GameEventObserver>(GameEventObserver{
+            .observer = observer, .callbacks = {}, .eType = eventClass, .eventName = type}));
+    }
+    entry->callbacks.push_back(std::move(callback));
+}
+
+void GameEvent::Deliver(const EventClass& eventClass, const EventObject& sender, GameEvent& e) {
+    if (!e.type) {
+        engine::Log::Error("Missing event type..");
+        return;
+    }
+    GameEventObserverList* list = Find(eventClass, *e.type);
+    if (list == nullptr) return;
+    e.sender = sender;
+    list->ClearProcessed();
+    GameEventObserverList::Visit visit(*list);
+    while (GameEventObserver* entry = visit.Next()) {
+        e.observer = entry->observer;
+        if (entry->bypassEvents) continue;
+        // Callbacks that a running one adds to this entry run in this same round.
+        for (std::size_t i = 0; i < entry->callbacks.size(); ++i) entry->callbacks[i](e);
+    }
+}
+
+void GameEvent::UnsubscribeAll(const EventObject& observer) {
+    for (auto& [eventClass, names] : MutableObservers()) {
+        for (auto& [name, list] : names) list.RemoveAll(observer);
+    }
+}
+
+void GameEvent::Unsubscribe(const EventClass& eventClass, const EventObject& observer,
+                            const std::string& type) {
+    if (GameEventObserverList* list = Find(eventClass, type)) list->RemoveAll(observer);
+}
+
+void GameEvent::EnableEvents(const EventObject& observer) { SetEventBypassState(observer, false); }
+
+void GameEvent::DisableEvents(const EventObject& observer) { SetEventBypassState(observer, true); }
+
+void GameEvent::SetEventBypassState(const EventObject& observer, bool state) {
+    for (auto& [eventClass, names] : MutableObservers()) {
+        for (auto& [name, list] : names) {
+            for (const GameEventObserverList::Entry& entry : list.Entries()) {
+                if (entry->observer == observer) entry->bypassEvents = state;
+            }
+        }
+    }
+}
+
+}  // namespace OrvexGames
