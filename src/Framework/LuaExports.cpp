@@ -5,6 +5,9 @@
 
 #include "Config/Config.h"
 #include "Framework/EngineLua/EngineLua.h"
+#include "Framework/Events/GameEvent.h"
+#include "Framework/Events/OrvexAnimationEvent.h"
+#include "Framework/Events/OrvexAnimationEventSupport.h"
 #include "Framework/Lua/LuaMap.h"
 #include "Framework/Main.h"
 #include "Framework/Utils/LoadingStatus.h"
@@ -152,7 +155,7 @@ const LuaExports::Entry kEntries[] = {
     {66, "getRectTransform", Kind::TypedFunction, &Getter<engine::RectTransform>},
     {67, "getTextMeshPro", Kind::TypedFunction, nullptr},
     {68, "getInputTextMeshPro", Kind::TypedFunction, nullptr},
-    {69, "onAnimationEvent", Kind::TypedFunction, nullptr},
+    {69, "onAnimationEvent", Kind::TypedFunction, &Function<&OrvexAnimationEventSupport::OnAnimationEvent>},
     {70, "enableCollider", Kind::TypedFunction, nullptr},
     {71, "ScreenToWorldPoint", Kind::TypedFunction, nullptr},
     {72, "playAnimator", Kind::TypedFunction, nullptr},
@@ -197,10 +200,10 @@ const LuaExports::Entry kEntries[] = {
     {111, "RectTransform", Kind::NamedType, &Type<engine::RectTransform>},
     {112, "RectOffset", Kind::NamedType, &Type<engine::RectOffset>},
     {113, "Animator", Kind::NamedType, nullptr},
-    {114, "OrvexAnimationEventSupport", Kind::UnnamedType, nullptr},
-    {115, "OrvexAnimationEvent", Kind::UnnamedType, nullptr},
+    {114, "OrvexAnimationEventSupport", Kind::UnnamedType, &Type<OrvexAnimationEventSupport>},
+    {115, "OrvexAnimationEvent", Kind::UnnamedType, &Type<OrvexAnimationEvent>},
     {116, "CameraClearFlags", Kind::NamedType, &Type<LuaEnum<engine::CameraClearFlags>>},
-    {117, "OrvexGames.GameEvent", Kind::UnnamedType, nullptr},
+    {117, "OrvexGames.GameEvent", Kind::UnnamedType, &Type<OrvexGames::GameEvent>},
     {118, "engine.Sprite", Kind::UnnamedType, &Type<engine::Sprite>},
     {119, "engine.Material", Kind::UnnamedType, &Type<engine::Material>},
     {120, "engine.Texture", Kind::UnnamedType, &Type<engine::Texture>},

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "Framework/Events/OrvexAnimationEvent.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -186,6 +187,7 @@ void LuaMap::RegisterConverters() {
     RegisterSimpleAction<bool>();
     RegisterSimpleAction<lua::Ref>();
     RegisterSimpleAction<std::vector<lua::Ref>>();
+    RegisterSimpleAction<const OrvexAnimationEvent&>();
     RegisterSimpleAction<std::map<std::string, lua::Ref>>();
     RegisterAction<std::string, std::string>();
     RegisterSimpleAction<std::shared_ptr<engine::Texture>>();
