@@ -3,10 +3,9 @@
 // but a state goes straight on to the interpreter's function, on the same
 // stack, so its results and messages stay the interpreter's. "find", "match"
 // and "map" are new and take tables and states alike.
-#include <cmath>
-#include <limits>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "Framework/Lua/LuaMap.h"
 #include "Framework/Lua/Reactive/ReactiveState.h"
