@@ -4,6 +4,7 @@
 
 #include "Framework/Lua/Reactive/IStopTrackingNotify.h"
 #include "Framework/Lua/Reactive/ValidateHandler.h"
+#include "platform/lua/Class.h"
 #include "platform/lua/Ref.h"
 
 namespace Reactive {
@@ -13,6 +14,8 @@ namespace Reactive {
 // here: one that is no function fails when the handler runs.
 class ReactiveLuaCallback : public ValidateHandler, public IStopTrackingNotify {
 public:
+    static constexpr const char* kLuaName = "ReactiveCallback";
+
     explicit ReactiveLuaCallback(lua::Ref callback) : callback_(std::move(callback)) {}
     ReactiveLuaCallback(lua::Ref callback, lua::Ref argument) : callback_(std::move(callback)) {
         args_.push_back(std::move(argument));
@@ -30,5 +33,8 @@ private:
     std::vector<lua::Ref> args_;
     bool stopped_ = false;
 };
+
+// A handler to scripts, accepted wherever a Reactive.ValidateHandler is.
+void DescribeLuaType(lua::Class<ReactiveLuaCallback>& type);
 
 }  // namespace Reactive

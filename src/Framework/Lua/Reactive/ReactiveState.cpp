@@ -416,6 +416,76 @@ void ReactiveState::ChangeArrayLen(int length) {
     NotifyChanged();
 }
 
+// --- array operations ----------------------------------------------------------------
+
+void ReactiveState::Insert(lua_State* L, int position, int value) {
+    const Key key = PositionKey(position);
+    value = lua_absindex(L, value);
+    Entry entry;
+    if (IsTableLike(L, value)) {
+        entry.Child = Create(this, L, value);
+        lua::Push(L, entry.Child);
+        entry.Value = lua::Ref::Pop(L);
+    } else if (!lua_isnil(L, value)) {
+        entry.Value.emplace(L, value);
+    }
+    InvalidateSlotsFrom(key.Position);
+    if (ArrayPart.size() < static_cast<std::size_t>(key.Position - 1)) ArrayPart.resize(key.Position - 1);
+    entry.Dependencies = DataDependencyList::New();
+    ArrayPart.insert(ArrayPart.begin() + (key.Position - 1), std::move(entry));
+    newKeyDependencyList_->InvalidateDependencies(TrackingManager);
+    GrowArrayLen(arrayLen_);
+}
+
+lua::Ref ReactiveState::RemoveAt(int position) {
+    const Key key = PositionKey(position);
+    InvalidateSlotsFrom(key.Position);
+    return TakeSlot(key.Position);
+}
+
+std::vector<lua::Ref> ReactiveState::RemoveAll(const std::function<bool(const lua::Ref&, int)>& test) {
+    std::vector<lua::Ref> removed;
+    const int length = arrayLen_;
+    int lowest = length + 1;
+    try {
+        for (int position = length; position >= 1; --position) {
+            // A test that shrank the state leaves nothing to take there.
+            if (static_cast<std::size_t>(position) > ArrayPart.size()) continue;
+            const std::optional<lua::Ref>& value = ArrayPart[position - 1].Value;
+            if (!test(value ? *value : lua::Ref(), position)) continue;
+            removed.push_back(TakeSlot(position));
+            lowest = position;
+        }
+    } catch (...) {
+        // What was taken stays taken; the slots that moved down still tell their readers.
+        InvalidateSlotsFrom(lowest);
+        throw;
+    }
+    InvalidateSlotsFrom(lowest);
+    return removed;
+}
+
+lua::Ref ReactiveState::TakeSlot(int position) {
+    Entry slot = std::move(ArrayPart[position - 1]);
+    ArrayPart.erase(ArrayPart.begin() + (position - 1));
+    if (slot.Dependencies != nullptr) {
+        slot.Dependencies->InvalidateDependencies(TrackingManager);
+        slot.Dependencies->Free();
+    }
+    if (slot.Child) Detach(slot);
+    // The values behind the slot moved down: the length ends at the first hole again.
+    int length = position <= arrayLen_ ? arrayLen_ - 1 : arrayLen_;
+    while (static_cast<std::size_t>(length) < ArrayPart.size() && !IsNilValue(ArrayPart[length].Value)) ++length;
+    ChangeArrayLen(length);
+    return slot.Value ? std::move(*slot.Value) : lua::Ref();
+}
+
+void ReactiveState::InvalidateSlotsFrom(int position) {
+    for (std::size_t i = static_cast<std::size_t>(position - 1); i < ArrayPart.size(); ++i) {
+        if (ArrayPart[i].Dependencies != nullptr) ArrayPart[i].Dependencies->InvalidateDependencies(TrackingManager);
+    }
+}
+
 // --- whole content ----------------------------------------------------------------
 
 void ReactiveState::ReplaceContent(const lua::Ref& value) {

@@ -47,6 +47,18 @@ public:
     // Registers the state and its iterator with the Lua state of LuaMap, and
     // lets the log text render states by their content.
     static void RegisterLuaType();
+    // Publishes the reactive types and globals to scripts and puts the reactive
+    // table functions in place; once, before any script runs.
+    static void RegisterLuaExports();
+    // Replaces "insert", "remove", "concat" and "unpack" of the global "table"
+    // with forms that also take a state, and adds "find", "match" and "map".
+    static void PatchTable();
+
+    // Whether every string key of the pattern holds, in `obj`, an equal value
+    // or, for a nested table or state, one that matches it in turn.
+    static bool Match(ITableLikeWrapper& obj, const lua::Ref& pattern);
+    // The same for a table-like value; false for any other.
+    static bool Match(const lua::Ref& value, const lua::Ref& pattern);
 
     explicit ReactiveState(ReactiveState* parent = nullptr);
     ~ReactiveState();
@@ -70,6 +82,18 @@ public:
 
     // The array length; recorded when `track` is set and a handler is tracking.
     int GetArrayLen(bool track);
+
+    // The array operations of the reactive table functions; each queues the
+    // readers of the slots whose values move.
+    // Puts the value at `position`, moving the slots from there on up by one; a
+    // table-like value becomes a child state.
+    void Insert(lua_State* L, int position, int value);
+    // Takes out the slot at `position`, moving the slots behind it down by one;
+    // its value, nil for an empty slot.
+    lua::Ref RemoveAt(int position);
+    // Takes out every element up to the length that passes `test` (value,
+    // position), the last first; the values taken, in that order.
+    std::vector<lua::Ref> RemoveAll(const std::function<bool(const lua::Ref&, int)>& test);
 
     // Makes the content a deep copy of a table or a state, changing in place
     // only what differs, so unchanged values queue nothing.
@@ -138,6 +162,10 @@ private:
     // when a nil removed it.
     Entry* ReplaceDiscardableValue(lua_State* L, const Key& key, int value, std::shared_ptr<ReactiveState> child);
     void ShrinkArrayLen(int from);
+    // Takes out one array slot: its readers are queued, its list goes back to the
+    // pool and a child leaves this state.
+    lua::Ref TakeSlot(int position);
+    void InvalidateSlotsFrom(int position);
     void GrowArrayLen(int from);
     void ChangeArrayLen(int length);
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "Framework/Lua/Reactive/DoubleLinkNode.h"
+#include "platform/lua/Class.h"
 
 namespace Reactive {
 
@@ -13,6 +14,8 @@ class DependenciesTrackingManager;
 // of them changes. Its links are its place in the validation queue.
 class ValidateHandler : public DoubleLinkNode<ValidateHandler> {
 public:
+    static constexpr const char* kLuaName = "Reactive.ValidateHandler";
+
     ValidateHandler() = default;
     virtual ~ValidateHandler() = default;
     ValidateHandler(const ValidateHandler&) = delete;
@@ -30,5 +33,8 @@ private:
     // The queue's share of the handler while it waits there.
     std::shared_ptr<ValidateHandler> queued_;
 };
+
+// Scripts only hold handlers and hand them back.
+void DescribeLuaType(lua::Class<ValidateHandler>& type);
 
 }  // namespace Reactive

@@ -1,0 +1,221 @@
+#include "Framework/Lua/LuaValueReader.h"
+
+#include <cmath>
+#include <limits>
+
+#include "Framework/Lua/LuaMap.h"
+#include "Framework/Lua/Reactive/ReactiveState.h"
+#include "platform/engine/ColorText.h"
+#include "platform/lua/ScriptError.h"
+#include "platform/lua/ValueText.h"
+
+namespace OrvexGames {
+
+namespace {
+
+using Reactive::ReactiveState;
+
+constexpr const char* kVectorTable = " field expected to be Vector3 table with optional x, y and z fields,  got ";
+constexpr const char* kVector = " field expected to be vector3 got ";
+
+// A value read, on the running thread's stack while the reader looks at it.
+class Field {
+public:
+    explicit Field(const lua::Ref& value) : L_(LuaMap::Thread()), index_(lua_gettop(L_) + 1) { value.Push(L_); }
+    ~Field() { lua_settop(L_, index_ - 1); }
+    Field(const Field&) = delete;
+    Field& operator=(const Field&) = delete;
+
+    lua_State* L() const { return L_; }
+    int Index() const { return index_; }
+    int Type() const { return lua_type(L_, index_); }
+    lua_Number Number() const { return lua_tonumber(L_, index_); }
+    std::string DebugText() const { return lua::DebugText(L_, index_); }
+    // The host object, when the value holds one of exactly this type.
+    template <class T>
+    const T* Exactly() const {
+        const lua::Holder* holder = lua::host::ToHolder(L_, index_);
+        return holder != nullptr && holder->Type() == &lua::TypeOf<T>() ? static_cast<const T*>(holder->Get())
+                                                                       : nullptr;
+    }
+
+private:
+    lua_State* L_;
+    int index_;
+};
+
+// False, or with the flag set and a value that is not nil, the script error.
+bool Mismatch(const Field& field, bool throwOnTypeMismatch, const std::string& message) {
+    if (throwOnTypeMismatch && field.Type() != LUA_TNIL) throw lua::ScriptError(message + field.DebugText());
+    return false;
+}
+
+// Reads the float fields of a vector or colour table; a field of another kind
+// raises `message` with the table's debug text instead.
+template <std::size_t N>
+void ReadComponents(const Field& field, std::string_view key, const char* const (&names)[N], float (&values)[N],
+                    const char* message) {
+    const auto table = ReactiveState::WrapTableLike(field.L(), field.Index());
+    try {
+        for (std::size_t i = 0; i < N; ++i) {
+            float value = 0;
+            if (LuaValueReader::TryReadFloat(*table, names[i], value, true)) values[i] = value;
+        }
+    } catch (const lua::ScriptError&) {
+        throw lua::ScriptError(std::string(key) + message + field.DebugText());
+    }
+}
+
+}  // namespace
+
+bool LuaValueReader::TryReadFloat(ITableLikeWrapper& table, std::string_view key, float& res,
+                                  bool throwOnTypeMismatch) {
+    const Field field(table.Get(key));
+    res = 0;
+    if (field.Type() != LUA_TNUMBER) {
+        return Mismatch(field, throwOnTypeMismatch, std::string(key) + " field expected to be float got ");
+    }
+    res = static_cast<float>(field.Number());
+    return true;
+}
+
+bool LuaValueReader::TryReadFlag(ITableLikeWrapper& table, std::string_view key, bool& res,
+                                 bool throwOnTypeMismatch) {
+    const Field field(table.Get(key));
+    res = false;
+    if (field.Type() != LUA_TBOOLEAN) {
+        return Mismatch(field, throwOnTypeMismatch, std::string(key) + " field expected to be bool got ");
+    }
+    res = lua_toboolean(field.L(), field.Index()) != 0;
+    return true;
+}
+
+bool LuaValueReader::TryReadString(ITableLikeWrapper& table, std::string_view key, std::string& res,
+                                   bool throwOnTypeMismatch) {
+    const Field field(table.Get(key));
+    res.clear();
+    switch (field.Type()) {
+        case LUA_TSTRING: {
+            size_t size = 0;
+            const char* text = lua_tolstring(field.L(), field.Index(), &size);
+            res.assign(text, size);
+            return true;
+        }
+        case LUA_TNUMBER:
+            res = lua::NumberText(field.Number());
+            return true;
+        default:
+            return Mismatch(field, throwOnTypeMismatch, std::string(key) + " field expected to be string got ");
+    }
+}
+
+bool LuaValueReader::TryReadInt(ITableLikeWrapper& table, std::string_view key, int& res, bool throwOnTypeMismatch) {
+    return TryReadInt(key, table.Get(key), res, throwOnTypeMismatch);
+}
+
+bool LuaValueReader::TryReadInt(std::string_view key, const lua::Ref& val, int& res, bool throwOnTypeMismatch) {
+    const Field field(val);
+    res = 0;
+    const lua_Number whole = field.Type() == LUA_TNUMBER ? std::trunc(field.Number()) : NAN;
+    // NaN fails both comparisons, so it is refused with the rest.
+    if (!(whole >= std::numeric_limits<int>::min() && whole <= std::numeric_limits<int>::max())) {
+        return Mismatch(field, throwOnTypeMismatch, "'" + std::string(key) + "' field expected to be int got ");
+    }
+    res = static_cast<int>(whole);
+    return true;
+}
+
+bool LuaValueReader::TryReadVector3(ITableLikeWrapper& table, std::string_view key, engine::Vector3& res,
+                                    EConversionNumberToVector3 convertNum, bool throwOnTypeMismatch) {
+    const Field field(table.Get(key));
+    res = engine::Vector3::zero();
+    if (const auto* vector = field.Exactly<engine::Vector3>()) {
+        res = *vector;
+        return true;
+    }
+    if (ReactiveState::IsTableLike(field.L(), field.Index())) {
+        static const char* const kNames[] = {"x", "y", "z"};
+        float xyz[3] = {0, 0, 0};
+        ReadComponents(field, key, kNames, xyz, kVectorTable);
+        res = engine::Vector3(xyz[0], xyz[1], xyz[2]);
+        return true;
+    }
+    if (field.Type() == LUA_TNUMBER && convertNum != EConversionNumberToVector3::None) {
+        const auto n = static_cast<float>(field.Number());
+        switch (convertNum) {
+            case EConversionNumberToVector3::SetAllComponents:
+                res = engine::Vector3(n, n, n);
+                break;
+            case EConversionNumberToVector3::SetXYComponents:
+                res = engine::Vector3(n, n, 0);
+                break;
+            default:
+                res = engine::Vector3(0, 0, n);
+                break;
+        }
+        return true;
+    }
+    return Mismatch(field, throwOnTypeMismatch, std::string(key) + kVector);
+}
+
+bool LuaValueReader::TryReadColor(ITableLikeWrapper& table, std::string_view key, engine::Color& res,
+                                  bool throwOnTypeMismatch) {
+    const Field field(table.Get(key));
+    res = engine::Color::clear();
+    if (const auto* color = field.Exactly<engine::Color>()) {
+        res = *color;
+        return true;
+    }
+    if (ReactiveState::IsTableLike(field.L(), field.Index())) {
+        static const char* const kNames[] = {"r", "g", "b", "a"};
+        float rgba[4] = {0, 0, 0, 1};
+        ReadComponents(field, key, kNames, rgba, kVectorTable);
+        res = engine::Color(rgba[0], rgba[1], rgba[2], rgba[3]);
+        return true;
+    }
+    if (field.Type() == LUA_TSTRING) {
+        size_t size = 0;
+        const char* text = lua_tolstring(field.L(), field.Index(), &size);
+        if (engine::TryParseColorText(std::string_view(text, size), res)) return true;
+        return Mismatch(field, throwOnTypeMismatch,
+                        std::string(key) + " expected to be hex color (see Palette.ReadHex), got ");
+    }
+    return Mismatch(field, throwOnTypeMismatch, std::string(key) + kVector);
+}
+
+bool LuaValueReader::TryReadTable(ITableLikeWrapper& table, std::string_view key,
+                                  std::unique_ptr<ITableLikeWrapper>& res, bool throwOnTypeMismatch) {
+    const Field field(table.Get(key));
+    res = ReactiveState::WrapTableLike(field.L(), field.Index());
+    if (res != nullptr) return true;
+    return Mismatch(field, throwOnTypeMismatch,
+                    "at key '" + std::string(key) + "' expected table or reactive state got ");
+}
+
+bool LuaValueReader::TryReadCallback(ITableLikeWrapper& table, std::string_view key, lua::Ref& callback,
+                                     bool throwOnTypeMismatch) {
+    const lua::Ref value = table.Get(key);
+    const Field field(value);
+    callback = lua::Ref();
+    lua_State* L = field.L();
+    const bool luaFunction = lua_isfunction(L, field.Index()) && !lua_iscfunction(L, field.Index());
+    bool callable = luaFunction;
+    if (!callable && luaL_getmetafield(L, field.Index(), "__call") != 0) {
+        lua_pop(L, 1);
+        callable = true;
+    }
+    if (!callable) return Mismatch(field, throwOnTypeMismatch, "expected callable got ");
+    callback = value;
+    return true;
+}
+
+void* LuaValueReader::TryReadHostObject(ITableLikeWrapper& table, std::string_view key, const lua::TypeInfo& type,
+                                        bool throwOnTypeMismatch) {
+    const Field field(table.Get(key));
+    if (void* object = lua::host::Test(field.L(), field.Index(), type)) return object;
+    const std::string& name = type.name;
+    Mismatch(field, throwOnTypeMismatch, "expected " + name.substr(name.rfind('.') + 1) + " got ");
+    return nullptr;
+}
+
+}  // namespace OrvexGames

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "ReactiveFixture.h"
+
+namespace {
+
+using Reactive::ReactiveState;
+
+class ReactiveGlobalsTest : public reactive_test::ReactiveFixture {
+protected:
+    ReactiveGlobalsTest() { ReactiveState::RegisterLuaExports(); }
+
+    std::string ErrorOf(const std::string& code) {
+        try {
+            Run(code);
+        } catch (const lua::ScriptError& error) {
+            return error.Message();
+        }
+        return "no error";
+    }
+};
+
+TEST_F(ReactiveGlobalsTest, AReactiveFunctionRunsInTheNextPassAndAgainWhenWhatItReadChanges) {
+    Run("rs = reactiveState({ x = 1 }) seen = {} "
+        "h = reactive(function() seen[#seen + 1] = rs.x end)");
+    EXPECT_EQ(Run("return #seen"), "0");
+    Pass();
+    Run("rs.x = 2");
+    Pass();
+    EXPECT_EQ(Run("return table.concat(seen, ' ')"), "1 2");
+    Run("killReactive(h) rs.x = 3");
+    Pass();
+    EXPECT_EQ(Run("return table.concat(seen, ' ')"), "1 2");
+}
+
+TEST_F(ReactiveGlobalsTest, KillingAHandlerBeforeItsFirstPassKeepsItFromRunning) {
+    Run("ran = false killReactive(reactive(function() ran = true end))");
+    Pass();
+    EXPECT_EQ(Run("return ran"), "false");
+}
+
+TEST_F(ReactiveGlobalsTest, ScriptsSetTheTrackingHandlerAsideToReadWithoutRecording) {
+    Run("rs = reactiveState({ a = 1, b = 1 }) runs = 0 "
+        "h = reactive(function() "
+        "  runs = runs + 1 "
+        "  same = currentlyTracking() == h "
+        "  local kept = currentlyTracking() setCurrentlyTracking(nil) local _ = rs.b setCurrentlyTracking(kept) "
+        "  local _ = rs.a "
+        "end)");
+    Pass();
+    EXPECT_EQ(Run("return same"), "true");
+    EXPECT_EQ(Run("return currentlyTracking()"), "");
+    Run("rs.b = 2");
+    Pass();
+    EXPECT_EQ(Run("return runs"), "1");
+    Run("rs.a = 2");
+    Pass();
+    EXPECT_EQ(Run("return runs"), "2");
+}
+
+TEST_F(ReactiveGlobalsTest, ObserversRunWithTheStateAfterItsChangesAndStopWhenRemoved) {
+    Run("rs = reactiveState({ t = { x = 1 } }) calls = 0 "
+        "o = addReactiveObserver(rs, function(state) calls = calls + 1 last = state end)");
+    Pass();
+    EXPECT_EQ(Run("return calls"), "0");
+    Run("rs.t.x = 2");
+    Pass();
+    EXPECT_EQ(Run("return calls .. ' ' .. tostring(last == rs)"), "1 true");
+    EXPECT_EQ(Run("return removeReactiveObserver(rs, reactive(function() end))"), "false");
+    EXPECT_EQ(Run("return removeReactiveObserver(reactiveState({}), o)"), "false");
+    EXPECT_EQ(Run("return removeReactiveObserver(rs, o)"), "true");
+    Run("rs.t.x = 3");
+    Pass();
+    EXPECT_EQ(Run("return calls"), "1");
+}
+
+TEST_F(ReactiveGlobalsTest, StatesAreMadeCopiedAndRecognised) {
+    Run("src = { 1, { y = 2 }, k = 'v' } rs = reactiveState(src) src.k = 'changed' "
+        "reactiveReplaceContent(rs, { 5, k = 'w' }) copy = totable(rs)");
+    EXPECT_EQ(Run("return rs.k .. ' ' .. #rs .. ' ' .. type(copy) .. ' ' .. copy[1] .. copy.k"), "w 1 table 5w");
+    for (const auto& [value, expected] : std::vector<std::pair<std::string, std::string>>{
+             {"rs", "true"},
+             {"reactiveState()", "true"},
+             {"{}", "false"},
+             {"3", "false"},
+             {"nil", "false"},
+             {"reactive(function() end)", "false"},
+         }) {
+        EXPECT_EQ(Run("return isReactiveState(" + value + ")"), expected) << value;
+    }
+}
+
+// The interpreter's own conversion messages, with the caller's position.
+TEST_F(ReactiveGlobalsTest, ArgumentsOfTheWrongKindAreRefusedByTheirConversion) {
+    for (const auto& [code, message] : std::vector<std::pair<std::string, std::string>>{
+             {"killReactive(nil)", "test:1: bad argument #1 to 'killReactive' (ReactiveCallback expected, got nil)"},
+             {"killReactive(reactiveState())",
+              "test:1: bad argument #1 to 'killReactive' (ReactiveCallback expected, got Reactive.ReactiveState)"},
+             {"totable({})", "test:1: bad argument #1 to 'totable' (Reactive.ReactiveState expected, got table)"},
+             {"reactiveReplaceContent(nil, {})",
+              "test:1: bad argument #1 to 'reactiveReplaceContent' (Reactive.ReactiveState expected, got nil)"},
+             {"addReactiveObserver(reactiveState(), 5)",
+              "test:1: bad argument #2 to 'addReactiveObserver' (function expected, got number)"},
+             {"removeReactiveObserver(reactiveState(), nil)",
+              "test:1: bad argument #2 to 'removeReactiveObserver' (Reactive.ValidateHandler expected, got nil)"},
+             {"setCurrentlyTracking(5)", "test:1: bad argument #1 to 'setCurrentlyTracking' (Reactive.ValidateHandler "
+                                         "expected, got number)"},
+         }) {
+        EXPECT_EQ(ErrorOf(code), message) << code;
+    }
+}
+
+TEST_F(ReactiveGlobalsTest, AnObserverIsAReactiveCallbackThatScriptsCanKill) {
+    Run("rs = reactiveState({ x = 1 }) calls = 0 "
+        "o = addReactiveObserver(rs, function() calls = calls + 1 end) killReactive(o) rs.x = 2");
+    Pass();
+    EXPECT_EQ(Run("return calls"), "0");
+}
+
+}  // namespace
