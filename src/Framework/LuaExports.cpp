@@ -9,6 +9,8 @@
 #include "Framework/Events/OrvexAnimationEvent.h"
 #include "Framework/Events/OrvexAnimationEventSupport.h"
 #include "Framework/Lua/LuaMap.h"
+#include "Framework/Lua/Reactive/ReactiveState.h"
+#include "Framework/Lua/VectorExtensions.h"
 #include "Framework/Main.h"
 #include "Framework/Utils/LoadingStatus.h"
 #include "Framework/Utils/Timer.h"
@@ -351,6 +353,10 @@ void LuaExports::Export() {
     for (const Entry& entry : kEntries) {
         if (entry.number > kLastEntryBeforeResume) Publish(entry);
     }
+    // The extension-method classes (the component tweens join before these), the
+    // reactive globals, then the project services as they land.
+    LuaMap::RegisterExtensionType<OrvexGames::VectorExtensions>();
+    Reactive::ReactiveState::RegisterLuaExports();
 }
 
 lua::RawResult LuaExports::CoroutineResume(lua::CallContext& context) {

@@ -94,6 +94,12 @@ TEST_F(LuaExportsTest, TypedGettersFindTheComponentOnTheSameObject) {
     EXPECT_EQ(Run("return tostring(getRectTransform(plain))"), "nil");
 }
 
+TEST_F(LuaExportsTest, TheReactiveGlobalsAndTableFunctionsComeLast) {
+    EXPECT_EQ(Run("local rs = reactiveState({ 1, 2 }) table.insert(rs, 3)\n"
+                  "return tostring(isReactiveState(rs)) .. ' ' .. #rs .. ' ' .. type(table.find)"),
+              "true 3 function");
+}
+
 TEST_F(LuaExportsTest, CoroutineResumeIsReplaced) {
     EXPECT_EQ(Run("local co = coroutine.create(function() coroutine.yield(1, 2) end)\n"
                   "local a, b = coroutine.resume(co) return a + b"),
