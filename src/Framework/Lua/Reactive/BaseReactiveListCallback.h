@@ -1,0 +1,199 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "Framework/Lua/Reactive/IStopTrackingNotify.h"
+#include "Framework/Lua/Reactive/ReactiveState.h"
+#include "Framework/Lua/Reactive/ValidateHandler.h"
+#include "platform/engine/Log.h"
+
+namespace Reactive {
+
+// Mirrors a list of reactive states (the items) into entries of type T that the
+// subclass makes, updates and removes. Items are matched to entries by key: an
+// item whose key is known keeps its entry wherever it moved, even as another
+// state. Each item has an UpdateHandler of its own, so a change in one item's
+// data re-runs that item's update alone; the RerrangeCallback hands out the
+// order after the item handlers of a run.
+template <class T>
+class BaseReactiveListCallback : public ValidateHandler, public IStopTrackingNotify {
+public:
+    using Items = std::vector<std::shared_ptr<ReactiveState>>;
+
+    class UpdateHandler : public ValidateHandler, public std::enable_shared_from_this<UpdateHandler> {
+    public:
+        // Makes the entry at once.
+        UpdateHandler(BaseReactiveListCallback& owner, std::shared_ptr<ReactiveState> rs, std::string key, int index)
+            : owner_(&owner), Rs(std::move(rs)), Key(std::move(key)), Entry(owner.NewItem(Rs)), Index(index) {}
+
+        // Updates the entry, after the list when the list is queued too; a key
+        // that changed is left to the list, which has recorded the key field.
+        void Validate() override {
+            if (owner_ == nullptr) return;
+            if (owner_->IsInList()) {
+                ReactiveState::TrackingManager.Invalidate(this->shared_from_this());
+                return;
+            }
+            if (owner_->ExtractKey(*Rs, true) == Key) owner_->UpdateItem(Rs, Entry, Index);
+        }
+
+    private:
+        friend class BaseReactiveListCallback;
+        // Null once the list is gone.
+        BaseReactiveListCallback* owner_;
+
+    public:
+        std::shared_ptr<ReactiveState> Rs;
+        std::string Key;
+        T Entry;
+        // The item's 0-based place in the filtered source.
+        int Index;
+
+    private:
+        // The list run that last found the key.
+        std::uint64_t seenInRun_ = 0;
+    };
+
+    class RerrangeCallback : public ValidateHandler {
+    public:
+        explicit RerrangeCallback(BaseReactiveListCallback& owner) : owner_(&owner) {}
+        void Validate() override {
+            if (owner_ != nullptr) owner_->RearrangedItems(owner_->latestItems_);
+        }
+
+    private:
+        friend class BaseReactiveListCallback;
+        BaseReactiveListCallback* owner_;
+    };
+
+    ~BaseReactiveListCallback() override {
+        // The queue or the items' records may keep the handlers beyond the list.
+        for (auto& [key, handler] : existing_) handler->owner_ = nullptr;
+        rearrangeValidationHandler_->owner_ = nullptr;
+    }
+
+    // The list run: reads the items, matches them to the entries by key, makes
+    // entries for new keys, removes those of keys gone and queues the item
+    // handlers whose place or state changed, then the rearrange handler.
+    void Validate() override {
+        // Local to the run: a callback that runs another list cannot disturb it.
+        Items items;
+        GetItems(items);
+        const int count = static_cast<int>(items.size());
+        const std::uint64_t run = ++runs_;
+        latestItems_.resize(items.size());
+        bool changed = false;
+        for (int i = 0; i < count; ++i) {
+            std::shared_ptr<ReactiveState>& item = items[i];
+            std::string key = ExtractKey(*item, false);
+            auto found = existing_.find(key);
+            if (found != existing_.end()) {
+                UpdateHandler& handler = *found->second;
+                if (handler.Index != i) {
+                    handler.Index = i;
+                    ReactiveState::TrackingManager.Invalidate(found->second);
+                    changed = true;
+                }
+                if (handler.Rs != item) {
+                    handler.Rs = std::move(item);
+                    ReactiveState::TrackingManager.Invalidate(found->second);
+                }
+            } else {
+                auto handler = MakeUpdateHandler(std::move(item), key, i);
+                found = existing_.emplace(std::move(key), std::move(handler)).first;
+                ReactiveState::TrackingManager.Invalidate(found->second);
+                changed = true;
+            }
+            found->second->seenInRun_ = run;
+            latestItems_[i] = found->second->Entry;
+        }
+        if (RemoveStale(run)) changed = true;
+        if (changed) ReactiveState::TrackingManager.Invalidate(rearrangeValidationHandler_);
+    }
+
+    // Stops the item handlers and the rearrange handler; the entries stay.
+    void StopTracking() override {
+        for (const auto& [key, handler] : existing_) ReactiveState::TrackingManager.StopTracking(handler);
+        ReactiveState::TrackingManager.StopTracking(rearrangeValidationHandler_);
+    }
+
+    // The item's key: the key field's string, recorded for the tracking handler
+    // unless `disableTracking`; without a key field, or when the item has no
+    // string there, the state's identity.
+    std::string ExtractKey(ReactiveState& rs, bool disableTracking) {
+        if (!keyField_) return rs.Guid();
+        const auto found = rs.TablePart.find(*keyField_);
+        if (found != rs.TablePart.end() && found->second.Value && found->second.Value->Type() == LUA_TSTRING) {
+            ReactiveState::Entry& field = found->second;
+            const auto& tracking = ReactiveState::TrackingManager.CurrentlyTracking;
+            if (!disableTracking && tracking) field.Dependencies->Add(tracking);
+            lua_State* L = field.Value->State();
+            field.Value->Push(L);
+            size_t length = 0;
+            const char* text = lua_tolstring(L, -1, &length);
+            std::string key(text, length);
+            lua_pop(L, 1);
+            return key;
+        }
+        engine::Log::Warning("Item in reactive list does not contain '" + *keyField_ + "' field:\n" +
+                             ReactiveState::kLuaName);
+        return rs.Guid();
+    }
+
+protected:
+    explicit BaseReactiveListCallback(std::optional<std::string> keyField)
+        : keyField_(std::move(keyField)), rearrangeValidationHandler_(std::make_shared<RerrangeCallback>(*this)) {}
+
+    // Fills `toList` with the current items, in order.
+    virtual void GetItems(Items& toList) = 0;
+    virtual T NewItem(const std::shared_ptr<ReactiveState>& rs) = 0;
+    virtual void UpdateItem(const std::shared_ptr<ReactiveState>& rs, const T& entry, int index) = 0;
+    virtual void RemoveItem(const T& entry) = 0;
+    virtual void RearrangedItems(const std::vector<T>& entries) = 0;
+
+private:
+    // The entry is made untracked: what it reads is no input of the list, and
+    // recording it would re-run the whole list for a change of one item.
+    std::shared_ptr<UpdateHandler> MakeUpdateHandler(std::shared_ptr<ReactiveState> item, const std::string& key,
+                                                     int index) {
+        struct Restore {
+            std::shared_ptr<ValidateHandler>& slot;
+            std::shared_ptr<ValidateHandler> kept;
+            ~Restore() { slot = std::move(kept); }
+        } restore{ReactiveState::TrackingManager.CurrentlyTracking,
+                  std::exchange(ReactiveState::TrackingManager.CurrentlyTracking, nullptr)};
+        return std::make_shared<UpdateHandler>(*this, std::move(item), key, index);
+    }
+
+    // Removes the entries of the keys the run did not find, in their former
+    // order; whether any went.
+    bool RemoveStale(std::uint64_t run) {
+        std::vector<std::shared_ptr<UpdateHandler>> stale;
+        for (const auto& [key, handler] : existing_) {
+            if (handler->seenInRun_ != run) stale.push_back(handler);
+        }
+        std::sort(stale.begin(), stale.end(), [](const auto& a, const auto& b) { return a->Index < b->Index; });
+        for (const auto& handler : stale) {
+            RemoveItem(handler->Entry);
+            ReactiveState::TrackingManager.StopTracking(handler);
+            existing_.erase(handler->Key);
+        }
+        return !stale.empty();
+    }
+
+    std::optional<std::string> keyField_;
+    std::unordered_map<std::string, std::shared_ptr<UpdateHandler>> existing_;
+    // The entries in source order, as of the last run.
+    std::vector<T> latestItems_;
+    std::shared_ptr<RerrangeCallback> rearrangeValidationHandler_;
+    std::uint64_t runs_ = 0;
+};
+
+}  // namespace Reactive

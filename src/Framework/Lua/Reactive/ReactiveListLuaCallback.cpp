@@ -1,0 +1,114 @@
+#include "Framework/Lua/Reactive/ReactiveListLuaCallback.h"
+
+#include "Framework/Lua/ContentContract.h"
+#include "Framework/Lua/LuaMap.h"
+#include "platform/lua/Errors.h"
+#include "platform/lua/ScriptError.h"
+#include "platform/lua/ValueText.h"
+
+namespace Reactive {
+
+using OrvexGames::LuaMap;
+
+namespace {
+
+lua::Ref Field(const lua::Ref& table, const char* name) {
+    lua_State* L = LuaMap::Thread();
+    table.Push(L);
+    lua_getfield(L, -1, name);
+    lua::Ref value = lua::Ref::Pop(L);
+    lua_pop(L, 1);
+    return value;
+}
+
+// Neither nil nor false, as Lua tests a condition.
+bool IsTrue(const lua::Ref& value) {
+    lua_State* L = LuaMap::Thread();
+    value.Push(L);
+    const bool isTrue = lua_toboolean(L, -1) != 0;
+    lua_pop(L, 1);
+    return isTrue;
+}
+
+std::string DebugText(const lua::Ref& value) {
+    lua_State* L = LuaMap::Thread();
+    value.Push(L);
+    std::string text = lua::DebugText(L, -1);
+    lua_pop(L, 1);
+    return text;
+}
+
+}  // namespace
+
+ReactiveListLuaCallback::ReactiveListLuaCallback(std::optional<std::string> keyField, lua::Ref callbackTable)
+    : BaseReactiveListCallback(std::move(keyField)), callbackTable_(std::move(callbackTable)) {
+    getItems_ = Field(callbackTable_, "source");
+    filterItems_ = Field(callbackTable_, "filter");
+    if (getItems_.IsTable()) getItems_ = LuaMap::ToLua(ReactiveState::Create(nullptr, getItems_));
+    newItem_ = Field(callbackTable_, "new");
+    updateItem_ = Field(callbackTable_, "reactive");
+    removeItem_ = Field(callbackTable_, "remove");
+    rearrangeItem_ = Field(callbackTable_, "rearrange");
+}
+
+lua::RawResult ReactiveListLuaCallback::LuaCreate(lua::CallContext& context) {
+    lua_State* L = context.Thread();
+    luaL_checktype(L, 1, LUA_TTABLE);
+    lua_getfield(L, 1, "key");
+    std::optional<std::string> keyField;
+    if (lua_type(L, -1) == LUA_TSTRING) {
+        size_t length = 0;
+        const char* text = lua_tolstring(L, -1, &length);
+        keyField.emplace(text, length);
+    }
+    lua_pop(L, 1);
+    auto list = std::make_shared<ReactiveListLuaCallback>(std::move(keyField), context.Arg(1));
+    ReactiveState::TrackingManager.Invalidate(list);
+    return lua::RawResult::Value(LuaMap::ToLua(list));
+}
+
+lua::Ref ReactiveListLuaCallback::CallCallbacksHelper(const lua::Ref& view, const lua::Ref& description) {
+    lua_State* L = LuaMap::Thread();
+    lua_getglobal(L, OrvexGames::ContentContract::kReactiveListCallbacksHelper);
+    view.Push(L);
+    description.Push(L);
+    lua::ProtectedCall(L, 2, 1);
+    return lua::Ref::Pop(L);
+}
+
+void ReactiveListLuaCallback::GetItems(Items& toList) {
+    toList.clear();
+    lua::Ref source = getItems_;
+    if (source.IsFunction()) source = LuaMap::Call(source);
+    if (source.IsNil()) return;
+    const std::unique_ptr<ITableLikeWrapper> items = ReactiveState::WrapTableLike(source);
+    if (!items) throw lua::ScriptError("source field must resolve to table or ReactiveState");
+    const bool filtered = IsTrue(filterItems_);
+    // The length is read at each step: a filter may change the source.
+    for (int i = 0; i < items->Length(); ++i) {
+        lua::Ref element = items->Get(i);
+        std::shared_ptr<ReactiveState> item = ReactiveState::AsReactiveState(element);
+        if (!item) {
+            throw lua::ScriptError("source[" + std::to_string(i + 1) + "] is " + DebugText(element) +
+                                   ", should be ReactiveState. ReactiveList doesn't support primitive types as input yet!");
+        }
+        if (filtered && !IsTrue(LuaMap::Call(filterItems_, element))) continue;
+        toList.push_back(std::move(item));
+    }
+}
+
+lua::Ref ReactiveListLuaCallback::NewItem(const std::shared_ptr<ReactiveState>& rs) { return LuaMap::Call(newItem_, rs); }
+
+void ReactiveListLuaCallback::UpdateItem(const std::shared_ptr<ReactiveState>& rs, const lua::Ref& entry, int index) {
+    if (!updateItem_.IsNil()) LuaMap::Call(updateItem_, rs, entry, index);
+}
+
+void ReactiveListLuaCallback::RemoveItem(const lua::Ref& entry) {
+    if (!removeItem_.IsNil()) LuaMap::Call(removeItem_, entry);
+}
+
+void ReactiveListLuaCallback::RearrangedItems(const std::vector<lua::Ref>& entries) {
+    if (!rearrangeItem_.IsNil()) LuaMap::Call(rearrangeItem_, entries);
+}
+
+}  // namespace Reactive
