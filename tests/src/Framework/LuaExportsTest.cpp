@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Framework/Lua/LuaMap.h"
+#include "Framework/Lua/Reactive/ReactiveState.h"
 #include "Framework/Utils/Timer.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
@@ -98,6 +99,17 @@ TEST_F(LuaExportsTest, TheReactiveGlobalsAndTableFunctionsComeLast) {
     EXPECT_EQ(Run("local rs = reactiveState({ 1, 2 }) table.insert(rs, 3)\n"
                   "return tostring(isReactiveState(rs)) .. ' ' .. #rs .. ' ' .. type(table.find)"),
               "true 3 function");
+}
+
+TEST_F(LuaExportsTest, AKeyedListFollowsItsSourceThroughTheTableFunctions) {
+    Run("rs = reactiveState({ { id = 'a' }, { id = 'b' } }) made = {}\n"
+        "reactiveList({ key = 'id', source = rs,\n"
+        "  new = function(item) made[#made + 1] = item.id return item.id end,\n"
+        "  remove = function(entry) made[#made + 1] = '-' .. entry end })");
+    Reactive::ReactiveState::TrackingManager.Validate();
+    Run("table.insert(rs, { id = 'c' }) table.remove(rs, 1)");
+    Reactive::ReactiveState::TrackingManager.Validate();
+    EXPECT_EQ(Run("return table.concat(made, ',')"), "a,b,c,-a");
 }
 
 TEST_F(LuaExportsTest, CoroutineResumeIsReplaced) {

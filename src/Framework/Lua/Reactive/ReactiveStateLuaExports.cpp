@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Framework/Lua/LuaMap.h"
+#include "Framework/Lua/Reactive/ReactiveListLuaCallback.h"
 #include "Framework/Lua/Reactive/ReactiveState.h"
 
 namespace Reactive {
@@ -60,13 +61,13 @@ void ReactiveState::RegisterLuaExports() {
     LuaMap::RegisterType<ReactiveLuaCallback>("ReactiveCallback");
     RegisterLuaType();
     LuaMap::RegisterType<ValidateHandler>();
-    // Reactive.ReactiveListLuaCallback joins with the keyed lists.
+    LuaMap::RegisterType<ReactiveListLuaCallback>();
 
     LuaMap::RegisterFunction("reactiveState", &NewState);
     LuaMap::RegisterFunction("isReactiveState", &IsReactiveState);
     LuaMap::RegisterFunction("reactive", &NewReactive);
     LuaMap::RegisterFunction("reactiveReplaceContent", &ReplaceContentOf);
-    // "reactiveList" joins with the keyed lists.
+    LuaMap::Register("reactiveList", lua::RawCallback(&ReactiveListLuaCallback::LuaCreate));
     LuaMap::RegisterFunction("killReactive", &KillReactive);
     LuaMap::RegisterFunction("totable", &ToTableOf);
     LuaMap::RegisterFunction("currentlyTracking", &CurrentlyTracking);
