@@ -1,3 +1,4 @@
+#include "BenchLua.h"
 // Keyed reactive lists of 1,000, 10,000 and 100,000 items: the first run, an
 // append, a field edit read by one item's update and a move of the last item
 // to the front, each with the validation pass that answers it. The ratios of
@@ -24,12 +25,7 @@ using Reactive::ReactiveState;
 
 auto& Manager() { return ReactiveState::TrackingManager; }
 
-lua::Ref Compile(const std::string& code) {
-    lua_State* L = LuaMap::Lua();
-    lua::Compile(L, code, "bench");
-    lua::ProtectedCall(L, 0, 1);
-    return lua::Ref::Pop(L);
-}
+using bench_support::Compile;
 
 struct Lua {
     Lua() {

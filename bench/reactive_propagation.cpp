@@ -1,3 +1,4 @@
+#include "BenchLua.h"
 // A change reaching its readers: one write read by 10,000 handlers and the pass
 // that runs them, against calling the same Lua function 10,000 times through
 // lua_pcall; and 10,000 writes, each to a value with a reader of its own, then one pass.
@@ -19,12 +20,7 @@ using Reactive::ReactiveState;
 
 constexpr int kHandlers = 10000;
 
-lua::Ref Compile(const std::string& code) {
-    lua_State* L = LuaMap::Lua();
-    lua::Compile(L, code, "bench");
-    lua::ProtectedCall(L, 0, 1);
-    return lua::Ref::Pop(L);
-}
+using bench_support::Compile;
 
 struct World {
     World() {

@@ -1,3 +1,4 @@
+#include "BenchLua.h"
 // Reads of a reactive state's fields from Lua: inside a handler (recorded)
 // against outside one, and against a plain table behind a userdata's __index.
 #include <memory>
@@ -34,12 +35,7 @@ private:
     lua::Ref function_;
 };
 
-lua::Ref Compile(const std::string& code) {
-    lua_State* L = LuaMap::Lua();
-    lua::Compile(L, code, "bench");
-    lua::ProtectedCall(L, 0, 1);
-    return lua::Ref::Pop(L);
-}
+using bench_support::Compile;
 
 // A function reading `<target>.f1` to `<target>.f<kReads>`, each once.
 lua::Ref DistinctReads(const std::string& target) {

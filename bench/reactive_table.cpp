@@ -1,3 +1,4 @@
+#include "BenchLua.h"
 // The scripts' table functions: "insert" and "remove" on a plain table through
 // the reactive replacements against the interpreter's own, and on a reactive
 // state of 10,000 elements against a plain table of as many.
@@ -18,12 +19,7 @@ using Reactive::ReactiveState;
 constexpr int kCalls = 1000;
 constexpr int kElements = 10000;
 
-lua::Ref Compile(const std::string& code) {
-    lua_State* L = LuaMap::Lua();
-    lua::Compile(L, code, "bench");
-    lua::ProtectedCall(L, 0, 1);
-    return lua::Ref::Pop(L);
-}
+using bench_support::Compile;
 
 struct World {
     World() {

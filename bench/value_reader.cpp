@@ -1,3 +1,4 @@
+#include "BenchLua.h"
 // Reading a vector option: LuaValueReader::TryReadVector3 of a table field
 // against a Lua function that reads the field's x, y and z, called from the host.
 #include <string>
@@ -15,12 +16,7 @@ using OrvexGames::LuaMap;
 using OrvexGames::LuaValueReader;
 using Reactive::ReactiveState;
 
-lua::Ref Compile(const std::string& code) {
-    lua_State* L = LuaMap::Lua();
-    lua::Compile(L, code, "bench");
-    lua::ProtectedCall(L, 0, 1);
-    return lua::Ref::Pop(L);
-}
+using bench_support::Compile;
 
 struct World {
     World() {

@@ -32,6 +32,19 @@ std::string ShellLua::Run(const std::string& code, const std::string& chunk) {
     return result;
 }
 
+std::string ShellLua::ErrorOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const lua::ScriptError& error) {
+        return error.Message();
+    }
+    return "no error";
+}
+
+std::string ShellLua::ErrorOf(const std::string& code) {
+    return ErrorOf([&] { Run(code); });
+}
+
 void ShellLua::RunBootScript(const std::string& name) {
     Run(ReadSourceFile("content/builtin/boot/" + name + ".lua"), "boot/" + name);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "support/LogCapture.h"
@@ -16,6 +17,9 @@ protected:
 
     // Runs a chunk in the global environment; returns its first result as text.
     std::string Run(const std::string& code, const std::string& chunk = "test");
+    // The message of the script error that `action` (or the chunk) raises; "no error" when none.
+    static std::string ErrorOf(const std::function<void()>& action);
+    std::string ErrorOf(const std::string& code);
     // Runs one of the bundled content's boot scripts, "boot/<name>.lua".
     void RunBootScript(const std::string& name);
 

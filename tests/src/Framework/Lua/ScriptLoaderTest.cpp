@@ -57,15 +57,6 @@ protected:
         return LuaMap::ToDebugString(LuaMap::Call(*chunk));
     }
 
-    std::string ErrorOf(const std::function<void()>& call) {
-        try {
-            call();
-        } catch (const lua::ScriptError& error) {
-            return error.Message();
-        }
-        return "<no error>";
-    }
-
     testing_support::TemporaryFolder folder;
     // Outlives the HTTP client, so no kept-alive connection holds up its end.
     std::optional<testing_support::LoopbackServer> server;

@@ -9,15 +9,6 @@ using Reactive::ReactiveState;
 class ReactiveGlobalsTest : public reactive_test::ReactiveFixture {
 protected:
     ReactiveGlobalsTest() { ReactiveState::RegisterLuaExports(); }
-
-    std::string ErrorOf(const std::string& code) {
-        try {
-            Run(code);
-        } catch (const lua::ScriptError& error) {
-            return error.Message();
-        }
-        return "no error";
-    }
 };
 
 TEST_F(ReactiveGlobalsTest, AReactiveFunctionRunsInTheNextPassAndAgainWhenWhatItReadChanges) {

@@ -7,17 +7,7 @@ namespace {
 using Reactive::ReactiveState;
 using testing_support::LogEntry;
 
-class ReactiveStateLuaTest : public reactive_test::ReactiveFixture {
-protected:
-    std::string ErrorOf(const std::string& code) {
-        try {
-            Run(code);
-        } catch (const lua::ScriptError& error) {
-            return error.Message();
-        }
-        return "no error";
-    }
-};
+using ReactiveStateLuaTest = reactive_test::ReactiveFixture;
 
 TEST_F(ReactiveStateLuaTest, AWriteQueuesTheReadersOfWhatItChanged) {
     struct Case {

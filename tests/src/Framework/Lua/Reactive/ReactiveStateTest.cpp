@@ -11,18 +11,6 @@ using Reactive::ReactiveState;
 
 class ReactiveStateTest : public reactive_test::ReactiveFixture {
 protected:
-    std::string ErrorOf(const std::function<void()>& action) {
-        try {
-            action();
-        } catch (const lua::ScriptError& error) {
-            return error.Message();
-        }
-        return "no error";
-    }
-    std::string ErrorOf(const std::string& code) {
-        return ErrorOf([&] { Run(code); });
-    }
-
     // Observers that append their name to the Lua table `notified` when they run.
     std::shared_ptr<Reactive::ReactiveLuaCallback> Observe(ReactiveState& state, const std::string& name) {
         return state.AddReactiveObserver(
