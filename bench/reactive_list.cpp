@@ -1,4 +1,3 @@
-#include "BenchLua.h"
 // Keyed reactive lists of 1,000, 10,000 and 100,000 items: the first run, an
 // append, a field edit read by one item's update and a move of the last item
 // to the front, each with the validation pass that answers it. The ratios of
@@ -10,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "BenchLua.h"
 #include "BenchSupport.h"
 #include "Framework/Lua/LuaMap.h"
 #include "Framework/Lua/Reactive/ReactiveListLuaCallback.h"

@@ -1,4 +1,3 @@
-#include "BenchLua.h"
 // A change reaching its readers: one write read by 10,000 handlers and the pass
 // that runs them, against calling the same Lua function 10,000 times through
 // lua_pcall; and 10,000 writes, each to a value with a reader of its own, then one pass.
@@ -6,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchLua.h"
 #include "BenchSupport.h"
 #include "Framework/Lua/LuaMap.h"
 #include "Framework/Lua/Reactive/ReactiveState.h"

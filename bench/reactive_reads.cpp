@@ -1,9 +1,9 @@
-#include "BenchLua.h"
 // Reads of a reactive state's fields from Lua: inside a handler (recorded)
 // against outside one, and against a plain table behind a userdata's __index.
 #include <memory>
 #include <string>
 
+#include "BenchLua.h"
 #include "BenchSupport.h"
 #include "Framework/Lua/LuaMap.h"
 #include "Framework/Lua/Reactive/ReactiveState.h"

@@ -1,9 +1,9 @@
-#include "BenchLua.h"
 // The scripts' table functions: "insert" and "remove" on a plain table through
 // the reactive replacements against the interpreter's own, and on a reactive
 // state of 10,000 elements against a plain table of as many.
 #include <string>
 
+#include "BenchLua.h"
 #include "BenchSupport.h"
 #include "Framework/Lua/LuaMap.h"
 #include "Framework/Lua/Reactive/ReactiveState.h"

@@ -1,8 +1,8 @@
-#include "BenchLua.h"
 // Reading a vector option: LuaValueReader::TryReadVector3 of a table field
 // against a Lua function that reads the field's x, y and z, called from the host.
 #include <string>
 
+#include "BenchLua.h"
 #include "BenchSupport.h"
 #include "Framework/Lua/LuaMap.h"
 #include "Framework/Lua/LuaValueReader.h"
