@@ -14,11 +14,11 @@
 #include "Scripts/CrashReportOptionsConfiguration.h"
 #include "app/ContentServer.h"
 #include "platform/content/ContentSystem.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/device/Application.h"
+#include "platform/engine/frame/Engine.h"
+#include "platform/engine/frame/Log.h"
+#include "platform/engine/frame/Time.h"
+#include "platform/engine/scene/GameObject.h"
 #include "platform/http/HttpClient.h"
 #include "platform/services/CrashReporter.h"
 
@@ -63,7 +63,8 @@ int DesktopHost::Run() {
         Config::APP_BOOT_PROVIDER = server->BootEndpoint();
     }
 
-    services::CrashReporter crashReporter(data / "crash-reports", {&CrashReportOptionsConfiguration::Configure});
+    services::CrashReporter crashReporter(data / "crash-reports",
+                                          {&CrashReportOptionsConfiguration::Configure});
     bool started = false;
     try {
         engine::Engine engine;
@@ -81,7 +82,8 @@ int DesktopHost::Run() {
         Main::SetContentSystem(&content);
 
         // The built-in boot scripts ship with the application: listed from the start.
-        auto builtin = content.LoadCatalog(std::filesystem::absolute(contentDir / "builtin" / "catalog.json").string());
+        auto builtin =
+            content.LoadCatalog(std::filesystem::absolute(contentDir / "builtin" / "catalog.json").string());
         while (!builtin->IsDone()) engine.Tick(0.0f);
         if (builtin->Status() != content::OperationStatus::Succeeded) {
             engine::Log::Error("No built-in content: " + builtin->Error());

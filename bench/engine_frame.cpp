@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/frame/Engine.h"
+#include "platform/engine/scene/GameObject.h"
 
 namespace {
 
@@ -19,11 +19,11 @@ struct Counter {
 };
 
 class Ticker : public engine::Component {
-public:
+  public:
     explicit Ticker(Counter& counter) : counter_(counter) {}
     void Update() override { ++counter_.updates; }
 
-private:
+  private:
     Counter& counter_;
 };
 
@@ -36,17 +36,17 @@ private:
 namespace engine_frame_baseline {
 
 class PlainBase {
-public:
+  public:
     virtual ~PlainBase() = default;
     virtual void Update() = 0;
 };
 
 class PlainTicker : public PlainBase {
-public:
+  public:
     explicit PlainTicker(long long& updates) : updates_(updates) {}
     [[gnu::noinline]] void Update() override { ++updates_; }
 
-private:
+  private:
     long long& updates_;
 };
 

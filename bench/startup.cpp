@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "app/DesktopHost.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/frame/Engine.h"
+#include "platform/engine/frame/Log.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <chrono>
 
 #include "Framework/Utils/Timer.h"
-#include "platform/engine/Engine.h"
+#include "platform/engine/frame/Engine.h"
 
 namespace {
 

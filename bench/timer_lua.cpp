@@ -13,7 +13,7 @@
 #include "Framework/LuaExports.h"
 #include "Framework/Utils/Timer.h"
 #include "Framework/Utils/TimerTask.h"
-#include "platform/engine/Engine.h"
+#include "platform/engine/frame/Engine.h"
 #include "platform/lua/Errors.h"
 #include "platform/lua/State.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Framework/Utils/Timer.h"
-#include "platform/engine/Engine.h"
+#include "platform/engine/frame/Engine.h"
 
 namespace {
 

@@ -4,7 +4,12 @@
 #include <filesystem>
 
 #include "Config/Config.h"
-#include "Framework/EngineLua/EngineLua.h"
+#include "Framework/EngineLua/device/DeviceLua.h"
+#include "Framework/EngineLua/frame/FrameLua.h"
+#include "Framework/EngineLua/resources/ResourcesLua.h"
+#include "Framework/EngineLua/scene/SceneLua.h"
+#include "Framework/EngineLua/ui/UiLua.h"
+#include "Framework/EngineLua/values/ValuesLua.h"
 #include "Framework/Events/GameEvent.h"
 #include "Framework/Events/OrvexAnimationEvent.h"
 #include "Framework/Events/OrvexAnimationEventSupport.h"
@@ -14,21 +19,21 @@
 #include "Framework/Main.h"
 #include "Framework/Utils/LoadingStatus.h"
 #include "Framework/Utils/Timer.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/Bounds.h"
-#include "platform/engine/Camera.h"
-#include "platform/engine/Canvas.h"
-#include "platform/engine/DateTimeOffset.h"
-#include "platform/engine/Input.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Material.h"
-#include "platform/engine/PlayerPrefs.h"
-#include "platform/engine/RectOffset.h"
-#include "platform/engine/RectTransform.h"
-#include "platform/engine/Screen.h"
-#include "platform/engine/Sprite.h"
-#include "platform/engine/SystemInfo.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/device/Application.h"
+#include "platform/engine/device/Input.h"
+#include "platform/engine/device/PlayerPrefs.h"
+#include "platform/engine/device/Screen.h"
+#include "platform/engine/device/SystemInfo.h"
+#include "platform/engine/frame/Log.h"
+#include "platform/engine/frame/Time.h"
+#include "platform/engine/resources/Material.h"
+#include "platform/engine/resources/Sprite.h"
+#include "platform/engine/scene/Camera.h"
+#include "platform/engine/scene/RectTransform.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/values/Bounds.h"
+#include "platform/engine/values/DateTimeOffset.h"
+#include "platform/engine/values/RectOffset.h"
 #include "platform/services/Clipboard.h"
 
 using OrvexGames::LuaEnum;
@@ -64,20 +69,26 @@ void Getter(const char* key) {
 }
 
 // Player preferences, files and paths: bound straight to the platform.
-void SetString(const std::string& key, const std::string& value) { engine::PlayerPrefs::SetString(key, value); }
+void SetString(const std::string& key, const std::string& value) {
+    engine::PlayerPrefs::SetString(key, value);
+}
 std::string GetStringOrEmpty(const std::string& key) { return engine::PlayerPrefs::GetString(key); }
 std::string GetStringOrDefault(const std::string& key, const std::string& fallback) {
     return engine::PlayerPrefs::GetString(key, fallback);
 }
 void SetFloat(const std::string& key, float value) { engine::PlayerPrefs::SetFloat(key, value); }
 float GetFloatOrZero(const std::string& key) { return engine::PlayerPrefs::GetFloat(key); }
-float GetFloatOrDefault(const std::string& key, float fallback) { return engine::PlayerPrefs::GetFloat(key, fallback); }
+float GetFloatOrDefault(const std::string& key, float fallback) {
+    return engine::PlayerPrefs::GetFloat(key, fallback);
+}
 void Save() { engine::PlayerPrefs::Save(); }
 void DeleteKey(const std::string& key) { engine::PlayerPrefs::DeleteKey(key); }
 
 void FileDelete(const std::string& path) { std::filesystem::remove(path); }
 bool FileExists(const std::string& path) { return std::filesystem::is_regular_file(path); }
-std::string PathExtension(const std::string& path) { return std::filesystem::path(path).extension().string(); }
+std::string PathExtension(const std::string& path) {
+    return std::filesystem::path(path).extension().string();
+}
 std::string PathFileName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 std::string PathFileNameWithoutExtension(const std::string& path) {
     return std::filesystem::path(path).stem().string();

@@ -11,11 +11,11 @@
 #include "Framework/Utils/Timer.h"
 #include "Framework/Utils/TrackedContentOperation.h"
 #include "platform/content/ContentSystem.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Screen.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/device/Application.h"
+#include "platform/engine/device/Screen.h"
+#include "platform/engine/frame/Log.h"
+#include "platform/engine/frame/Time.h"
+#include "platform/engine/scene/GameObject.h"
 
 using OrvexGames::LuaMap;
 
@@ -44,7 +44,8 @@ bool StartsWithLetter(const std::string& text) {
     const int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
     if (length == 0 || static_cast<int>(text.size()) < length) return false;
     char32_t codePoint = lead & (0x7F >> length);
-    for (int i = 1; i < length; ++i) codePoint = (codePoint << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
+    for (int i = 1; i < length; ++i)
+        codePoint = (codePoint << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
     static const std::locale unicode = [] {
         try {
             return std::locale("C.UTF-8");
@@ -68,12 +69,15 @@ content::ContentSystem& Main::ContentSystem() {
     return *contentSystem_;
 }
 
-bool Main::IsAssetProvided(std::string_view key) { return contentSystem_ != nullptr && contentSystem_->HasKey(key); }
+bool Main::IsAssetProvided(std::string_view key) {
+    return contentSystem_ != nullptr && contentSystem_->HasKey(key);
+}
 
 // Before the start-up has made the tracker there is nothing to report to.
 void Main::RegisterPendingDownload(const std::shared_ptr<content::Operation>& operation) {
     if (inst_ == nullptr || !inst_->loadingProgress_) return;
-    inst_->loadingProgress_->AddOperationProgress(std::make_shared<OrvexGames::TrackedContentOperation>(operation));
+    inst_->loadingProgress_->AddOperationProgress(
+        std::make_shared<OrvexGames::TrackedContentOperation>(operation));
 }
 
 int Main::AddPendingRequest() {
@@ -212,11 +216,13 @@ engine::Routine Main::DownloadUntilDownloaded(std::vector<std::string> keys) {
 }
 
 engine::Routine Main::LoadShellCatalog() {
-    co_await LoadCatalogUntilLoaded(Config::ServerPath.value_or("") + "/shell/" + CatalogPlatform() + "/catalog.json");
+    co_await LoadCatalogUntilLoaded(Config::ServerPath.value_or("") + "/shell/" + CatalogPlatform() +
+                                    "/catalog.json");
 }
 
 std::string Main::CheckModuleId(const std::string& id) {
-    if (!StartsWithLetter(id)) throw lua::ScriptError("Invalid game id (arg 0), first character must be a letter " + id);
+    if (!StartsWithLetter(id))
+        throw lua::ScriptError("Invalid game id (arg 0), first character must be a letter " + id);
     return id.back() == '/' ? id.substr(0, id.size() - 1) : id;
 }
 
@@ -239,8 +245,8 @@ engine::Routine Main::RunModuleMainLua(std::string id) {
 
 void Main::LuaPreDownloadModule(const std::string& id, const lua::Ref& callback) {
     Main* main = Instance();
-    main->StartRoutine(OrvexGames::Coroutines::Chain(main->PredownloadModule(id),
-                                                     [callback] { LuaMap::RunLuaCallbackInWorker(callback); }));
+    main->StartRoutine(OrvexGames::Coroutines::Chain(
+        main->PredownloadModule(id), [callback] { LuaMap::RunLuaCallbackInWorker(callback); }));
 }
 
 lua::RawResult Main::LuaRunModuleMainLua(lua::CallContext& context) {

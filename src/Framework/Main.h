@@ -9,8 +9,8 @@
 #include "Config/EPlatform.h"
 #include "Framework/Debug/StickyLogger.h"
 #include "Framework/Utils/LoadingProgress.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/RuntimePlatform.h"
+#include "platform/engine/device/RuntimePlatform.h"
+#include "platform/engine/scene/Component.h"
 #include "platform/lua/Function.h"
 
 namespace content {
@@ -22,7 +22,7 @@ class Operation;
 // per-frame main loop, module predownloads and runs; home of the sticky log,
 // the loading-progress tracker and the scripts waiting for credentials.
 class Main : public engine::Component {
-public:
+  public:
     using CredentialsCallback = std::function<void(const std::string&)>;
 
     static Main* Instance() { return inst_; }
@@ -75,7 +75,7 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-private:
+  private:
     engine::Routine StartUp();
     engine::Routine ExecuteBootLua();
     engine::Routine LoadShellCatalog();

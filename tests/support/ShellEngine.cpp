@@ -1,7 +1,7 @@
 #include "support/ShellEngine.h"
 
 #include "Framework/Utils/Timer.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/frame/Time.h"
 
 namespace testing_support {
 

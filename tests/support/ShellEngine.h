@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/Engine.h"
+#include "platform/engine/frame/Engine.h"
 #include "support/ShellLua.h"
 
 namespace testing_support {
@@ -9,7 +9,7 @@ namespace testing_support {
 // real-time clock the test steers, fresh for each test; the timer service
 // starts anew with each.
 class ShellEngine : public ShellLua {
-protected:
+  protected:
     ShellEngine();
     ~ShellEngine() override;
 

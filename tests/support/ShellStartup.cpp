@@ -6,8 +6,8 @@
 #include "Framework/Lua/LuaMap.h"
 #include "Framework/Main.h"
 #include "Framework/Utils/Timer.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/device/Application.h"
+#include "platform/engine/scene/GameObject.h"
 #include "support/ShellLua.h"
 
 namespace testing_support {
@@ -39,19 +39,25 @@ ShellStartup::~ShellStartup() {
     OrvexGames::LuaMap::stickyLog = nullptr;
 }
 
-void ShellStartup::Serve(const std::string& path, const std::string& text) { folder_.Write("server/" + path, text); }
+void ShellStartup::Serve(const std::string& path, const std::string& text) {
+    folder_.Write("server/" + path, text);
+}
 
-void ShellStartup::ServeShell(const std::map<std::string, std::string>& scripts, const std::string& platform) {
+void ShellStartup::ServeShell(const std::map<std::string, std::string>& scripts,
+                              const std::string& platform) {
     std::string entries;
     for (const auto& [name, text] : scripts) {
         Serve("shell/Lua/" + name + ".lua", text);
         if (!entries.empty()) entries += ",";
-        entries += R"({"key":"shell/Lua/)" + name + R"(.lua","file":"../Lua/)" + name + R"(.lua","kind":"text"})";
+        entries +=
+            R"({"key":"shell/Lua/)" + name + R"(.lua","file":"../Lua/)" + name + R"(.lua","kind":"text"})";
     }
     Serve("shell/" + platform + "/catalog.json", R"({"entries":[)" + entries + "]}");
 }
 
-void ShellStartup::ReplaceBootScript(const std::string& name, const std::string& text) { bootScripts_[name] = text; }
+void ShellStartup::ReplaceBootScript(const std::string& name, const std::string& text) {
+    bootScripts_[name] = text;
+}
 
 Main& ShellStartup::Start() {
     std::string entries;

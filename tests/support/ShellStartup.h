@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/content/ContentSystem.h"
-#include "platform/engine/Engine.h"
+#include "platform/engine/frame/Engine.h"
 #include "platform/http/HttpClient.h"
 #include "support/LogCapture.h"
 #include "support/LoopbackServer.h"
@@ -22,14 +22,15 @@ namespace testing_support {
 // replaceable), a content server on loopback serving the files given, one
 // engine with its HTTP client and content system, and the shell's main object.
 class ShellStartup {
-public:
+  public:
     ShellStartup();
     ~ShellStartup();
 
     // Writes a file of the content server's folder, e.g. "shell/Lua/main.lua".
     void Serve(const std::string& path, const std::string& text);
     // Serves the shell catalog of the platform, listing the given scripts of "shell/Lua/".
-    void ServeShell(const std::map<std::string, std::string>& scripts, const std::string& platform = "Android");
+    void ServeShell(const std::map<std::string, std::string>& scripts,
+                    const std::string& platform = "Android");
     // Replaces one of the bundled boot scripts, e.g. "app_boot".
     void ReplaceBootScript(const std::string& name, const std::string& text);
 
@@ -42,7 +43,7 @@ public:
     LoopbackServer& Server() { return *server_; }
     LogCapture log;
 
-private:
+  private:
     TemporaryFolder folder_;
     std::optional<LoopbackServer> server_;  // outlives the client's connections
     std::unique_ptr<engine::Engine> engine_;

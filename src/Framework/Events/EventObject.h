@@ -5,8 +5,8 @@
 
 #include "Framework/Events/EventClass.h"
 #include "Framework/Events/IGameEvent.h"
-#include "platform/engine/Handle.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/scene/Handle.h"
+#include "platform/engine/scene/Object.h"
 #include "platform/lua/Ref.h"
 #include "platform/lua/Stack.h"
 
@@ -18,12 +18,12 @@ namespace OrvexGames {
 // the same one by a stable identity, never by address: an object made where a
 // gone one lived is someone else.
 class EventObject {
-public:
+  public:
     EventObject() = default;
     // Implicit, so that `this` or any engine object can be passed as it is.
     template <class T>
-        requires std::derived_from<T, engine::Object> || std::derived_from<T, IGameEvent>
-    EventObject(T* object) {  // NOLINT(google-explicit-constructor)
+    requires std::derived_from<T, engine::Object> || std::derived_from<T, IGameEvent> EventObject(
+        T* object) {  // NOLINT(google-explicit-constructor)
         if constexpr (std::derived_from<T, engine::Object>) {
             if (object != nullptr) value_ = engine::Handle<engine::Object>(object);
         } else {
@@ -44,7 +44,7 @@ public:
     // class's static userdata, or the script's value.
     void Push(lua_State* L) const;
 
-private:
+  private:
     static EventObject OfParticipant(const IGameEvent* participant);
 
     struct Participant {

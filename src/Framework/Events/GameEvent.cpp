@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/engine/Log.h"
+#include "platform/engine/frame/Log.h"
 
 namespace OrvexGames {
 

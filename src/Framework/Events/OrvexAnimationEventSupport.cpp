@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "Framework/Events/GameEvent.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/frame/Log.h"
+#include "platform/engine/scene/GameObject.h"
 
 using OrvexGames::GameEvent;
 

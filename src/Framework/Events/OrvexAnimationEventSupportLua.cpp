@@ -1,4 +1,4 @@
-#include "Framework/EngineLua/EngineLua.h"
+#include "Framework/EngineLua/scene/SceneLua.h"
 #include "Framework/Events/OrvexAnimationEventSupport.h"
 
 // A component with the animation-event operations of its object.

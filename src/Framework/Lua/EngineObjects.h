@@ -2,8 +2,8 @@
 
 #include <type_traits>
 
-#include "platform/engine/Handle.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/scene/Handle.h"
+#include "platform/engine/scene/Object.h"
 #include "platform/lua/Stack.h"
 
 // Engine objects reach Lua by weak handle: a destroyed object reads as nil in

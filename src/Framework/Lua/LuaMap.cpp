@@ -1,18 +1,17 @@
 #include "Framework/Lua/LuaMap.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "Framework/Events/OrvexAnimationEvent.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Texture.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/frame/Log.h"
+#include "platform/engine/resources/Texture.h"
+#include "platform/engine/scene/Component.h"
+#include "platform/engine/scene/GameObject.h"
+#include "platform/engine/values/Vector3.h"
 #include "platform/lua/State.h"
 #include "platform/lua/ValueText.h"
 
@@ -38,7 +37,7 @@ bool LooksLikeJson(std::string_view text) {
 // are numbered and rendered in full only the first time; the top table counts
 // as seen from the start, so a table that contains itself ends in a marker.
 class TableDump {
-public:
+  public:
     explicit TableDump(lua_State* L) : L_(L) {}
 
     std::string Render(int table) {
@@ -49,7 +48,7 @@ public:
         return std::move(out_);
     }
 
-private:
+  private:
     void FindShared(int top) {
         std::unordered_set<const void*> seen{lua_topointer(L_, top)};
         lua_newtable(L_);  // the work list, last in, first out
@@ -206,7 +205,8 @@ lua::Ref LuaMap::Get(const std::string& key) {
 std::optional<std::string> LuaMap::GetAsText(const std::string& key) {
     lua_getglobal(state_, key.c_str());
     std::optional<std::string> text;
-    if (lua_type(state_, -1) == LUA_TSTRING || lua_type(state_, -1) == LUA_TNUMBER) text = lua_tostring(state_, -1);
+    if (lua_type(state_, -1) == LUA_TSTRING || lua_type(state_, -1) == LUA_TNUMBER)
+        text = lua_tostring(state_, -1);
     lua_pop(state_, 1);
     return text;
 }

@@ -7,7 +7,7 @@
 #include "Framework/Lua/LuaMap.h"
 #include "Framework/Main.h"
 #include "platform/content/ContentSystem.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/frame/Log.h"
 #include "platform/lua/State.h"
 
 namespace OrvexGames {
@@ -27,7 +27,9 @@ void InCompletion(F&& body) {
     }
 }
 
-std::string FailedToLoad(const std::string& address) { return "Failed to load " + address + ". Is the file missing?"; }
+std::string FailedToLoad(const std::string& address) {
+    return "Failed to load " + address + ". Is the file missing?";
+}
 
 // Loads every address as a text asset and calls back with all the texts, in
 // order, once the last has arrived. A load that has completed already is
@@ -39,7 +41,8 @@ void LoadTexts(const std::vector<std::string>& addresses, TextsCallback onAll) {
         std::size_t arrived = 0;
         TextsCallback onAll;
     };
-    auto batch = std::make_shared<Batch>(Batch{std::vector<std::string>(addresses.size()), 0, std::move(onAll)});
+    auto batch =
+        std::make_shared<Batch>(Batch{std::vector<std::string>(addresses.size()), 0, std::move(onAll)});
     if (addresses.empty()) {
         batch->onAll({});
         return;
@@ -85,7 +88,9 @@ int GlobalNewIndex(lua_State* L) {
 }
 
 std::string SyntaxErrorText(const lua::SyntaxError& error) {
-    auto place = [](const std::optional<int>& number) { return number ? std::to_string(*number) : std::string(); };
+    auto place = [](const std::optional<int>& number) {
+        return number ? std::to_string(*number) : std::string();
+    };
     return error.Chunk() + " " + place(error.Line()) + ":" + place(error.Column()) + " " + error.Message();
 }
 
@@ -103,19 +108,23 @@ void LuaMap::MakeFuncEnvMeta() {
     lua_setfield(state_, -2, "__index");
     scripts_.funcEnvMeta = lua::Ref::Pop(state_);
 
-    lua::PushFunction(state_, [](const std::optional<std::string>& base, const std::optional<std::string>& path,
-                                 ChunkCallback callback) { LoadLuaAsync(base, path, std::move(callback)); });
+    lua::PushFunction(state_,
+                      [](const std::optional<std::string>& base, const std::optional<std::string>& path,
+                         ChunkCallback callback) { LoadLuaAsync(base, path, std::move(callback)); });
     scripts_.singleLoader = lua::Ref::Pop(state_);
-    lua::PushFunction(state_, [](const std::string& base, const std::vector<std::string>& paths,
-                                 ChunksCallback callback) { BatchLoadLuaAsync(base, paths, std::move(callback)); });
+    lua::PushFunction(
+        state_, [](const std::string& base, const std::vector<std::string>& paths, ChunksCallback callback) {
+            BatchLoadLuaAsync(base, paths, std::move(callback));
+        });
     scripts_.batchLoader = lua::Ref::Pop(state_);
 }
 
-void LuaMap::LoadLuaAsync(const std::optional<std::string>& baseAddress, const std::optional<std::string>& path,
-                          ChunkCallback onCompleted) {
+void LuaMap::LoadLuaAsync(const std::optional<std::string>& baseAddress,
+                          const std::optional<std::string>& path, ChunkCallback onCompleted) {
     const std::string base = baseAddress.value_or(scriptRoot);
     if (!path) throw lua::ScriptError("path (arg 2) argument cannot be nil");
-    const std::string mainAddress = base == "boot" ? base + "/" + *path + ".lua" : base + "/Lua/" + *path + ".lua";
+    const std::string mainAddress =
+        base == "boot" ? base + "/" + *path + ".lua" : base + "/Lua/" + *path + ".lua";
     std::string address = mainAddress;
     std::string compileBase = base;
     std::string unresolved = "Couldn't resolve " + *path + ". Tried at '" + mainAddress + "'";
@@ -127,8 +136,8 @@ void LuaMap::LoadLuaAsync(const std::optional<std::string>& baseAddress, const s
     }
     auto load = Main::ContentSystem().LoadText(address);
     Main::RegisterPendingDownload(load);
-    load->OnCompleted([unresolved, compileBase, path = *path, onCompleted = std::move(onCompleted)](
-                          content::Operation& done) {
+    load->OnCompleted([unresolved, compileBase, path = *path,
+                       onCompleted = std::move(onCompleted)](content::Operation& done) {
         InCompletion([&] {
             auto& textLoad = static_cast<content::TextOperation&>(done);
             const content::TextAsset* asset = textLoad.Result();
@@ -155,13 +164,14 @@ void LuaMap::BatchLoadLuaAsync(const std::string& baseAddress, const std::vector
         addresses.push_back(address);
     }
     // Every file compiles into the requested environment, wherever it was found.
-    LoadTexts(addresses, [baseAddress, files, onCompleted = std::move(onCompleted)](std::vector<std::string> texts) {
-        std::vector<lua::Ref> chunks;
-        for (std::size_t i = 0; i < texts.size(); ++i) {
-            chunks.push_back(ParseLuaFileContent(texts[i], baseAddress, files[i]));
-        }
-        onCompleted(std::move(chunks));
-    });
+    LoadTexts(addresses,
+              [baseAddress, files, onCompleted = std::move(onCompleted)](std::vector<std::string> texts) {
+                  std::vector<lua::Ref> chunks;
+                  for (std::size_t i = 0; i < texts.size(); ++i) {
+                      chunks.push_back(ParseLuaFileContent(texts[i], baseAddress, files[i]));
+                  }
+                  onCompleted(std::move(chunks));
+              });
 }
 
 void LuaMap::DoBootFiles(const std::string& root, const std::vector<std::string>& files,
@@ -194,7 +204,8 @@ lua::Ref LuaMap::ParseLuaFileContent(const std::string& fileContent, const std::
         lua_getglobal(L, ContentContract::kIncludeFactory);
         if (!lua_isfunction(L, -1)) {
             lua_settop(L, table - 1);
-            throw std::runtime_error(std::string("Missing global function ") + ContentContract::kIncludeFactory);
+            throw std::runtime_error(std::string("Missing global function ") +
+                                     ContentContract::kIncludeFactory);
         }
         lua::Push(L, baseAddress, scripts_.singleLoader, scripts_.batchLoader);
         try {

@@ -5,7 +5,7 @@
 
 #include "Framework/Lua/LuaMap.h"
 #include "Framework/Lua/Reactive/ReactiveState.h"
-#include "platform/engine/ColorText.h"
+#include "platform/engine/values/ColorText.h"
 #include "platform/lua/ScriptError.h"
 #include "platform/lua/ValueText.h"
 
@@ -15,13 +15,16 @@ namespace {
 
 using Reactive::ReactiveState;
 
-constexpr const char* kVectorTable = " field expected to be Vector3 table with optional x, y and z fields,  got ";
+constexpr const char* kVectorTable =
+    " field expected to be Vector3 table with optional x, y and z fields,  got ";
 constexpr const char* kVector = " field expected to be vector3 got ";
 
 // A value read, on the running thread's stack while the reader looks at it.
 class Field {
-public:
-    explicit Field(const lua::Ref& value) : L_(LuaMap::Thread()), index_(lua_gettop(L_) + 1) { value.Push(L_); }
+  public:
+    explicit Field(const lua::Ref& value) : L_(LuaMap::Thread()), index_(lua_gettop(L_) + 1) {
+        value.Push(L_);
+    }
     ~Field() { lua_settop(L_, index_ - 1); }
     Field(const Field&) = delete;
     Field& operator=(const Field&) = delete;
@@ -36,10 +39,10 @@ public:
     const T* Exactly() const {
         const lua::Holder* holder = lua::host::ToHolder(L_, index_);
         return holder != nullptr && holder->Type() == &lua::TypeOf<T>() ? static_cast<const T*>(holder->Get())
-                                                                       : nullptr;
+                                                                        : nullptr;
     }
 
-private:
+  private:
     lua_State* L_;
     int index_;
 };
@@ -53,8 +56,8 @@ bool Mismatch(const Field& field, bool throwOnTypeMismatch, const std::string& m
 // Reads the float fields of a vector or colour table; a field of another kind
 // raises `message` with the table's debug text instead.
 template <std::size_t N>
-void ReadComponents(const Field& field, std::string_view key, const char* const (&names)[N], float (&values)[N],
-                    const char* message) {
+void ReadComponents(const Field& field, std::string_view key, const char* const (&names)[N],
+                    float (&values)[N], const char* message) {
     const auto table = ReactiveState::WrapTableLike(field.L(), field.Index());
     try {
         for (std::size_t i = 0; i < N; ++i) {
@@ -105,21 +108,25 @@ bool LuaValueReader::TryReadString(ITableLikeWrapper& table, std::string_view ke
             res = lua::NumberText(field.Number());
             return true;
         default:
-            return Mismatch(field, throwOnTypeMismatch, std::string(key) + " field expected to be string got ");
+            return Mismatch(field, throwOnTypeMismatch,
+                            std::string(key) + " field expected to be string got ");
     }
 }
 
-bool LuaValueReader::TryReadInt(ITableLikeWrapper& table, std::string_view key, int& res, bool throwOnTypeMismatch) {
+bool LuaValueReader::TryReadInt(ITableLikeWrapper& table, std::string_view key, int& res,
+                                bool throwOnTypeMismatch) {
     return TryReadInt(key, table.Get(key), res, throwOnTypeMismatch);
 }
 
-bool LuaValueReader::TryReadInt(std::string_view key, const lua::Ref& val, int& res, bool throwOnTypeMismatch) {
+bool LuaValueReader::TryReadInt(std::string_view key, const lua::Ref& val, int& res,
+                                bool throwOnTypeMismatch) {
     const Field field(val);
     res = 0;
     const lua_Number whole = field.Type() == LUA_TNUMBER ? std::trunc(field.Number()) : NAN;
     // NaN fails both comparisons, so it is refused with the rest.
     if (!(whole >= std::numeric_limits<int>::min() && whole <= std::numeric_limits<int>::max())) {
-        return Mismatch(field, throwOnTypeMismatch, "'" + std::string(key) + "' field expected to be int got ");
+        return Mismatch(field, throwOnTypeMismatch,
+                        "'" + std::string(key) + "' field expected to be int got ");
     }
     res = static_cast<int>(whole);
     return true;
@@ -209,8 +216,8 @@ bool LuaValueReader::TryReadCallback(ITableLikeWrapper& table, std::string_view 
     return true;
 }
 
-void* LuaValueReader::TryReadHostObject(ITableLikeWrapper& table, std::string_view key, const lua::TypeInfo& type,
-                                        bool throwOnTypeMismatch) {
+void* LuaValueReader::TryReadHostObject(ITableLikeWrapper& table, std::string_view key,
+                                        const lua::TypeInfo& type, bool throwOnTypeMismatch) {
     const Field field(table.Get(key));
     if (void* object = lua::host::Test(field.L(), field.Index(), type)) return object;
     const std::string& name = type.name;

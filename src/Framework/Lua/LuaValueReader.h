@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "Framework/Lua/Reactive/ITableLikeWrapper.h"
-#include "platform/engine/Color.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/values/Color.h"
+#include "platform/engine/values/Vector3.h"
 #include "platform/lua/HostObject.h"
 #include "platform/lua/Ref.h"
 
@@ -20,7 +20,7 @@ namespace OrvexGames {
 // is a script error that names the key and ends with the value's debug text.
 // Fields of a state are read through its wrapper, so a running handler records them.
 class LuaValueReader {
-public:
+  public:
     using ITableLikeWrapper = Reactive::ITableLikeWrapper;
 
     // How a plain number stands for a vector.
@@ -44,7 +44,8 @@ public:
     static bool TryReadInt(ITableLikeWrapper& table, std::string_view key, int& res,
                            bool throwOnTypeMismatch = false);
     // The same for a value already read, named by `key` in the message.
-    static bool TryReadInt(std::string_view key, const lua::Ref& val, int& res, bool throwOnTypeMismatch = false);
+    static bool TryReadInt(std::string_view key, const lua::Ref& val, int& res,
+                           bool throwOnTypeMismatch = false);
     // A vector, a table or state with optional fields x, y and z, or a number
     // as `convertNum` says. A table with a field of another kind is an error
     // whatever the flag.
@@ -56,19 +57,20 @@ public:
     // with a field of another kind is an error whatever the flag.
     static bool TryReadColor(ITableLikeWrapper& table, std::string_view key, engine::Color& res,
                              bool throwOnTypeMismatch = false);
-    static bool TryReadTable(ITableLikeWrapper& table, std::string_view key, std::unique_ptr<ITableLikeWrapper>& res,
-                             bool throwOnTypeMismatch = false);
+    static bool TryReadTable(ITableLikeWrapper& table, std::string_view key,
+                             std::unique_ptr<ITableLikeWrapper>& res, bool throwOnTypeMismatch = false);
     // A Lua function, or a value whose metatable has "__call".
     static bool TryReadCallback(ITableLikeWrapper& table, std::string_view key, lua::Ref& callback,
                                 bool throwOnTypeMismatch = false);
     // A host object of type T or of a type derived from it.
     template <class T>
-    static bool TryRead(ITableLikeWrapper& table, std::string_view key, T*& res, bool throwOnTypeMismatch = false) {
+    static bool TryRead(ITableLikeWrapper& table, std::string_view key, T*& res,
+                        bool throwOnTypeMismatch = false) {
         res = static_cast<T*>(TryReadHostObject(table, key, lua::TypeOf<T>(), throwOnTypeMismatch));
         return res != nullptr;
     }
 
-private:
+  private:
     static void* TryReadHostObject(ITableLikeWrapper& table, std::string_view key, const lua::TypeInfo& type,
                                    bool throwOnTypeMismatch);
 };

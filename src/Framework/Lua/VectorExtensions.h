@@ -2,15 +2,15 @@
 
 #include <lua.hpp>
 
-#include "platform/engine/Vector2.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/values/Vector2.h"
+#include "platform/engine/values/Vector3.h"
 
 namespace OrvexGames {
 
 // Small operations on vectors that scripts call as methods of vector values.
 // Each returns a new vector; the receiver stays as it was.
 class VectorExtensions {
-public:
+  public:
     using Vector2 = engine::Vector2;
     using Vector3 = engine::Vector3;
 

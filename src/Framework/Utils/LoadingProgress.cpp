@@ -6,7 +6,7 @@
 #include "Framework/Lua/ContentContract.h"
 #include "Framework/Lua/LuaMap.h"
 #include "Framework/Utils/Timer.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/frame/Time.h"
 
 namespace OrvexGames {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Handle.h"
-#include "platform/engine/HideFlags.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/scene/GameObject.h"
+#include "platform/engine/scene/Handle.h"
+#include "platform/engine/scene/HideFlags.h"
+#include "platform/engine/scene/Object.h"
 
 namespace OrvexGames {
 
@@ -11,7 +11,7 @@ namespace OrvexGames {
 // process-wide services: it is in no scene, is never saved and survives scene
 // loads.
 class MonoProxy {
-public:
+  public:
     static constexpr const char* MONO_PROXY_ID = "MONO_PROXY";
 
     // Puts a new component of kind T on the host object, made when missing,

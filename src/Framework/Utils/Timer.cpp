@@ -4,7 +4,7 @@
 
 #include "Framework/Lua/LuaMap.h"
 #include "Framework/Utils/MonoProxy.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/frame/Time.h"
 
 namespace OrvexGames {
 

@@ -7,8 +7,8 @@
 
 #include "Framework/Utils/TaskOwner.h"
 #include "Framework/Utils/TimerTask.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Handle.h"
+#include "platform/engine/scene/Component.h"
+#include "platform/engine/scene/Handle.h"
 #include "platform/lua/Ref.h"
 
 namespace lua {
@@ -27,7 +27,7 @@ namespace OrvexGames {
 // created meanwhile), then advances the running tasks from last to first and
 // drops those that stopped for good.
 class Timer final : public engine::Component {
-public:
+  public:
     static constexpr const char* kLuaName = "OrvexGames.Timer";
     using TaskList = std::vector<std::shared_ptr<TimerTask>>;
 
@@ -77,7 +77,7 @@ public:
 
     void Update() override;
 
-private:
+  private:
     friend class TimerTask;
 
     static void StartWaitingTasks();

@@ -2,8 +2,8 @@
 
 #include "Framework/Lua/LuaMap.h"
 #include "Framework/Utils/Timer.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/frame/Log.h"
+#include "platform/engine/frame/Time.h"
 
 namespace OrvexGames {
 

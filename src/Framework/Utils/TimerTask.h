@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Framework/Utils/TaskOwner.h"
-#include "platform/engine/Random.h"
+#include "platform/engine/frame/Random.h"
 #include "platform/lua/Ref.h"
 
 namespace lua {
@@ -29,7 +29,7 @@ class Timer;
 // Host actions run directly, inside the call that triggers them; the forms
 // that take a Lua function run it in a new worker each time.
 class TimerTask : public std::enable_shared_from_this<TimerTask> {
-public:
+  public:
     static constexpr const char* kLuaName = "OrvexGames.TimerTask";
     using Action = std::function<void()>;
     using TaskAction = std::function<void(TimerTask&)>;
@@ -48,8 +48,7 @@ public:
     TimerTask& OnComplete(const lua::Ref& function);
     TimerTask& OnComplete(const lua::Ref& function, lua::Ref argument);
     template <class F, class A>
-        requires std::invocable<F&, A&>
-    TimerTask& OnComplete(F action, A argument) {
+    requires std::invocable<F&, A&> TimerTask& OnComplete(F action, A argument) {
         SetAction(CompleteAction, [action = std::move(action), argument = std::move(argument)]() mutable {
             action(argument);
         });
@@ -64,8 +63,7 @@ public:
     TimerTask& OnStep(const lua::Ref& function);
     TimerTask& OnStep(const lua::Ref& function, lua::Ref argument);
     template <class F, class A>
-        requires std::invocable<F&, A&>
-    TimerTask& OnStep(F action, A argument) {
+    requires std::invocable<F&, A&> TimerTask& OnStep(F action, A argument) {
         SetAction(StepAction, [action = std::move(action), argument = std::move(argument)]() mutable {
             action(argument);
         });
@@ -110,21 +108,21 @@ public:
     bool Paused = false;
     bool IsUnique = false;
 
-private:
+  private:
     friend class Timer;
 
     // An action of the task. One that is replaced or cleared stays where it
     // is until the end of the timer's next update, so that an action may stop,
     // destroy or re-arm its own task while it runs.
     class ActionField {
-    public:
+      public:
         ActionField& operator=(Action action);
         explicit operator bool() const noexcept { return action_ != nullptr; }
         void operator()() const { (*action_)(); }
         // Frees the replaced and cleared actions; only where no action runs.
         static void DropRetired();
 
-    private:
+      private:
         std::unique_ptr<Action> action_;  // never empty
         static std::vector<std::unique_ptr<Action>> retired;
     };
@@ -166,11 +164,11 @@ private:
     std::optional<std::pair<float, float>> randomizeTime;
     ActionField StepAction;
 
-public:
+  public:
     std::optional<std::string> tag;
     TaskOwner owner;
 
-private:
+  private:
     ActionField CompleteAction;
     ActionField StopAction;
 };

@@ -1,14 +1,13 @@
-#include "Framework/LuaExports.h"
-
 #include <gtest/gtest.h>
 
 #include "Framework/Lua/LuaMap.h"
 #include "Framework/Lua/Reactive/ReactiveState.h"
+#include "Framework/LuaExports.h"
 #include "Framework/Utils/Timer.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/device/Application.h"
+#include "platform/engine/frame/Engine.h"
+#include "platform/engine/scene/GameObject.h"
+#include "platform/engine/scene/Transform.h"
 #include "support/LogCapture.h"
 #include "support/ShellLua.h"
 #include "support/TemporaryFolder.h"
@@ -18,7 +17,7 @@ namespace {
 using OrvexGames::LuaMap;
 
 class LuaExportsTest : public ::testing::Test {
-protected:
+  protected:
     LuaExportsTest() {
         engine::Application::SetPersistentDataPath(folder.Path().string());
         LuaExports::Export();
@@ -64,19 +63,21 @@ TEST_F(LuaExportsTest, KeysOfOneTypeShareIt) {
 }
 
 TEST_F(LuaExportsTest, PlayerPreferencesFilesPathsAndTheClipboard) {
-    EXPECT_EQ(Run("PlayerPrefs_SetString('name', 'ada') PlayerPrefs_SetFloat('volume', 0.5) PlayerPrefs_Save()\n"
-                  "return PlayerPrefs_GetString('name') .. PlayerPrefs_GetString('none') .. '|' ..\n"
-                  "  PlayerPrefs_GetStringDefault('none', 'x') .. PlayerPrefs_GetFloat('volume') ..\n"
-                  "  PlayerPrefs_GetFloat('none') .. PlayerPrefs_GetFloatDefault('none', 2)"),
-              "ada|x0.502");
-    EXPECT_EQ(Run("PlayerPrefs_DeleteKey('name') return PlayerPrefs_GetStringDefault('name', 'gone')"), "gone");
+    EXPECT_EQ(
+        Run("PlayerPrefs_SetString('name', 'ada') PlayerPrefs_SetFloat('volume', 0.5) PlayerPrefs_Save()\n"
+            "return PlayerPrefs_GetString('name') .. PlayerPrefs_GetString('none') .. '|' ..\n"
+            "  PlayerPrefs_GetStringDefault('none', 'x') .. PlayerPrefs_GetFloat('volume') ..\n"
+            "  PlayerPrefs_GetFloat('none') .. PlayerPrefs_GetFloatDefault('none', 2)"),
+        "ada|x0.502");
+    EXPECT_EQ(Run("PlayerPrefs_DeleteKey('name') return PlayerPrefs_GetStringDefault('name', 'gone')"),
+              "gone");
     struct Case {
         const char* call;
         const char* result;
     };
-    for (const Case& c : {Case{"PathExtension('a/b.tar.gz')", ".gz"}, Case{"PathExtension('a/b')", ""},
-                          Case{"PathFileName('a/b.txt')", "b.txt"},
-                          Case{"PathFileNameWithoutExtension('a/b.txt')", "b"}}) {
+    for (const Case& c :
+         {Case{"PathExtension('a/b.tar.gz')", ".gz"}, Case{"PathExtension('a/b')", ""},
+          Case{"PathFileName('a/b.txt')", "b.txt"}, Case{"PathFileNameWithoutExtension('a/b.txt')", "b"}}) {
         EXPECT_EQ(Run(std::string("return ") + c.call), c.result) << c.call;
     }
     const std::string file = folder.Write("f.txt", "x").string();

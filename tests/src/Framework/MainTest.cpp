@@ -1,11 +1,10 @@
-#include "Framework/Main.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "Config/Config.h"
-#include "platform/engine/Application.h"
+#include "Framework/Main.h"
+#include "platform/engine/device/Application.h"
 #include "support/ShellStartup.h"
 
 namespace {
@@ -27,7 +26,7 @@ constexpr const char* kNoConnection =
     "function setNoConnectionWarning(visible) end\n";
 
 class MainTest : public ::testing::Test {
-protected:
+  protected:
     MainTest() {
         shell.ReplaceBootScript("app_boot", kAppBoot);
         shell.ReplaceBootScript("no_connection", kNoConnection);
@@ -53,9 +52,9 @@ TEST_F(MainTest, StartUpRunsTheBootScriptsTheCatalogAndTheMainScriptThenTheFirst
     shell.ServeShell({{"main", kMain}});
     Main& main = shell.Start();
     ASSERT_TRUE(shell.TickUntil([&] { return main.StartupCompleted(); }));
-    EXPECT_EQ(shell.log.Texts(), (std::vector<std::string>{"\"boot files before me: function function\"",
-                                                             "\"app_boot in boot, in a worker\"", "\"main\"",
-                                                             "\"level Intro\""}));
+    EXPECT_EQ(shell.log.Texts(),
+              (std::vector<std::string>{"\"boot files before me: function function\"",
+                                        "\"app_boot in boot, in a worker\"", "\"main\"", "\"level Intro\""}));
     EXPECT_EQ(Requests(), (std::vector<std::string>{"/shell/Android/catalog.json", "/shell/Lua/main.lua"}));
 }
 
@@ -68,7 +67,8 @@ TEST_F(MainTest, AShellCatalogServerThatFailsIsAskedAgainUntilItAnswers) {
 }
 
 TEST_F(MainTest, ABootScriptThatRaisesLeavesTheStartUpWaitingWhileUpdateRuns) {
-    shell.ReplaceBootScript("app_boot", "frames = 0 function update(dt) frames = frames + 1 end error('broken boot')");
+    shell.ReplaceBootScript("app_boot",
+                            "frames = 0 function update(dt) frames = frames + 1 end error('broken boot')");
     shell.ServeShell({{"main", kMain}});
     Main& main = shell.Start();
     shell.Tick(30);
@@ -82,21 +82,24 @@ TEST_F(MainTest, ABootScriptThatRaisesLeavesTheStartUpWaitingWhileUpdateRuns) {
 }
 
 TEST_F(MainTest, ScriptsPredownloadAndRunAModule) {
-    shell.ServeShell({{"main", "function loadLevel(id)\n"
-                               "  PredownloadModule('game', function()\n"
-                               "    l('predownloaded')\n"
-                               "    l('run returned ' .. select('#', RunModuleMainLua('game')) .. ' values')\n"
-                               "  end)\n"
-                               "end\n"
-                               "function onGameMainLuaCompleted() l('module completed') end\n"}});
-    shell.Serve("games/game/Android/catalog.json",
-                R"({"entries":[{"key":"game/Lua/main.lua","file":"../Lua/main.lua","kind":"text","size":26}]})");
+    shell.ServeShell({{"main",
+                       "function loadLevel(id)\n"
+                       "  PredownloadModule('game', function()\n"
+                       "    l('predownloaded')\n"
+                       "    l('run returned ' .. select('#', RunModuleMainLua('game')) .. ' values')\n"
+                       "  end)\n"
+                       "end\n"
+                       "function onGameMainLuaCompleted() l('module completed') end\n"}});
+    shell.Serve(
+        "games/game/Android/catalog.json",
+        R"({"entries":[{"key":"game/Lua/main.lua","file":"../Lua/main.lua","kind":"text","size":26}]})");
     shell.Serve("games/game/Lua/main.lua", "l('module ' .. BASE_ADDRESS)");
     Main& main = shell.Start();
     ASSERT_TRUE(shell.TickUntil([&] { return main.StartupCompleted() && shell.log.Entries().size() >= 5; }));
-    EXPECT_EQ(shell.log.Texts(), (std::vector<std::string>{"\"app_boot in boot, in a worker\"", "\"predownloaded\"",
-                                                             "\"module game\"", "\"module completed\"",
-                                                             "\"run returned 0 values\""}));
+    EXPECT_EQ(
+        shell.log.Texts(),
+        (std::vector<std::string>{"\"app_boot in boot, in a worker\"", "\"predownloaded\"", "\"module game\"",
+                                  "\"module completed\"", "\"run returned 0 values\""}));
 }
 
 TEST_F(MainTest, InTheEditorTheModuleOfTheGameIdRunsInPlaceOfTheFirstLevel) {
@@ -110,7 +113,7 @@ TEST_F(MainTest, InTheEditorTheModuleOfTheGameIdRunsInPlaceOfTheFirstLevel) {
     Main& main = shell.Start();
     ASSERT_TRUE(shell.TickUntil([&] { return main.StartupCompleted(); }));
     EXPECT_EQ(shell.log.Texts(), (std::vector<std::string>{"\"app_boot in boot, in a worker\"", "\"main\"",
-                                                             "\"module game\"", "\"module completed\""}));
+                                                           "\"module game\"", "\"module completed\""}));
 }
 
 TEST_F(MainTest, AnUnsupportedPlatformStopsTheStartUpBeforeTheShellCatalog) {
@@ -131,7 +134,7 @@ TEST_F(MainTest, ReloadRunsTheBootAndMainScriptsAndTheFirstLevelAgain) {
     main.DoReloadLuaSystem();
     ASSERT_TRUE(shell.TickUntil([&] { return shell.log.Entries().size() >= 4; }));
     EXPECT_EQ(shell.log.Texts(), (std::vector<std::string>{"Reloaded!", "\"app_boot in boot, in a worker\"",
-                                                             "\"main\"", "\"level Intro\""}));
+                                                           "\"main\"", "\"level Intro\""}));
 }
 
 TEST(MainLoadingTest, TheStartUpsLoadsReachTheScriptsLoadingHooks) {
@@ -153,14 +156,21 @@ TEST(MainLoadingTest, TheStartUpsLoadsReachTheScriptsLoadingHooks) {
 TEST(MainModuleIdTest, TheFirstCharacterMustBeALetterAndOneTrailingSlashGoes) {
     EXPECT_EQ(Main::CheckModuleId("game/"), "game");
     EXPECT_EQ(Main::CheckModuleId("game//"), "game/");
-    EXPECT_EQ(Main::CheckModuleId("\xC3\x89" "cole"), "\xC3\x89" "cole");
+    EXPECT_EQ(Main::CheckModuleId("\xC3\x89"
+                                  "cole"),
+              "\xC3\x89"
+              "cole");
     EXPECT_EQ(Main::CheckModuleId("\xE6\xB8\xB8\xE6\x88\x8F"), "\xE6\xB8\xB8\xE6\x88\x8F");  // a CJK letter
-    for (const char* id : {"1game", "", "/game", "_x", "\xE2\x82\xAC" "game", "\xF0\x9F\x8E\xAE"}) {
+    for (const char* id : {"1game", "", "/game", "_x",
+                           "\xE2\x82\xAC"
+                           "game",
+                           "\xF0\x9F\x8E\xAE"}) {
         try {
             Main::CheckModuleId(id);
             ADD_FAILURE() << id;
         } catch (const lua::ScriptError& error) {
-            EXPECT_EQ(error.Message(), std::string("Invalid game id (arg 0), first character must be a letter ") + id);
+            EXPECT_EQ(error.Message(),
+                      std::string("Invalid game id (arg 0), first character must be a letter ") + id);
         }
     }
 }
@@ -178,7 +188,8 @@ TEST_F(MainTest, CredentialsReachTheScriptsWaitingForThem) {
     std::vector<std::string> received;
     Main::WebCredentialsCallback.push_back([&](const std::string& text) {
         received.push_back("first " + text);
-        Main::WebCredentialsCallback.push_back([&](const std::string& next) { received.push_back("late " + next); });
+        Main::WebCredentialsCallback.push_back(
+            [&](const std::string& next) { received.push_back("late " + next); });
     });
     main.SetCredentialsFromWeb("a");
     main.SetCredentialsFromWeb("b");

@@ -12,7 +12,7 @@
 #include "Framework/Lua/Reactive/IStopTrackingNotify.h"
 #include "Framework/Lua/Reactive/ReactiveState.h"
 #include "Framework/Lua/Reactive/ValidateHandler.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/frame/Log.h"
 
 namespace Reactive {
 
@@ -24,14 +24,19 @@ namespace Reactive {
 // order after the item handlers of a run.
 template <class T>
 class BaseReactiveListCallback : public ValidateHandler, public IStopTrackingNotify {
-public:
+  public:
     using Items = std::vector<std::shared_ptr<ReactiveState>>;
 
     class UpdateHandler : public ValidateHandler, public std::enable_shared_from_this<UpdateHandler> {
-    public:
+      public:
         // Makes the entry at once.
-        UpdateHandler(BaseReactiveListCallback& owner, std::shared_ptr<ReactiveState> rs, std::string key, int index)
-            : owner_(&owner), Rs(std::move(rs)), Key(std::move(key)), Entry(owner.NewItem(Rs)), Index(index) {}
+        UpdateHandler(BaseReactiveListCallback& owner, std::shared_ptr<ReactiveState> rs, std::string key,
+                      int index)
+            : owner_(&owner),
+              Rs(std::move(rs)),
+              Key(std::move(key)),
+              Entry(owner.NewItem(Rs)),
+              Index(index) {}
 
         // Updates the entry, after the list when the list is queued too; a key
         // that changed is left to the list, which has recorded the key field.
@@ -44,31 +49,31 @@ public:
             if (owner_->ExtractKey(*Rs, true) == Key) owner_->UpdateItem(Rs, Entry, Index);
         }
 
-    private:
+      private:
         friend class BaseReactiveListCallback;
         // Null once the list is gone.
         BaseReactiveListCallback* owner_;
 
-    public:
+      public:
         std::shared_ptr<ReactiveState> Rs;
         std::string Key;
         T Entry;
         // The item's 0-based place in the filtered source.
         int Index;
 
-    private:
+      private:
         // The list run that last found the key.
         std::uint64_t seenInRun_ = 0;
     };
 
     class RerrangeCallback : public ValidateHandler {
-    public:
+      public:
         explicit RerrangeCallback(BaseReactiveListCallback& owner) : owner_(&owner) {}
         void Validate() override {
             if (owner_ != nullptr) owner_->RearrangedItems(owner_->latestItems_);
         }
 
-    private:
+      private:
         friend class BaseReactiveListCallback;
         BaseReactiveListCallback* owner_;
     };
@@ -130,7 +135,8 @@ public:
     std::string ExtractKey(ReactiveState& rs, bool disableTracking) {
         if (!keyField_) return rs.Guid();
         const auto found = rs.TablePart.find(*keyField_);
-        if (found != rs.TablePart.end() && found->second.Value && found->second.Value->Type() == LUA_TSTRING) {
+        if (found != rs.TablePart.end() && found->second.Value &&
+            found->second.Value->Type() == LUA_TSTRING) {
             ReactiveState::Entry& field = found->second;
             const auto& tracking = ReactiveState::TrackingManager.CurrentlyTracking;
             if (!disableTracking && tracking) field.Dependencies->Add(tracking);
@@ -147,9 +153,10 @@ public:
         return rs.Guid();
     }
 
-protected:
+  protected:
     explicit BaseReactiveListCallback(std::optional<std::string> keyField)
-        : keyField_(std::move(keyField)), rearrangeValidationHandler_(std::make_shared<RerrangeCallback>(*this)) {}
+        : keyField_(std::move(keyField)),
+          rearrangeValidationHandler_(std::make_shared<RerrangeCallback>(*this)) {}
 
     // Fills `toList` with the current items, in order.
     virtual void GetItems(Items& toList) = 0;
@@ -158,11 +165,11 @@ protected:
     virtual void RemoveItem(const T& entry) = 0;
     virtual void RearrangedItems(const std::vector<T>& entries) = 0;
 
-private:
+  private:
     // The entry is made untracked: what it reads is no input of the list, and
     // recording it would re-run the whole list for a change of one item.
-    std::shared_ptr<UpdateHandler> MakeUpdateHandler(std::shared_ptr<ReactiveState> item, const std::string& key,
-                                                     int index) {
+    std::shared_ptr<UpdateHandler> MakeUpdateHandler(std::shared_ptr<ReactiveState> item,
+                                                     const std::string& key, int index) {
         struct Restore {
             std::shared_ptr<ValidateHandler>& slot;
             std::shared_ptr<ValidateHandler> kept;
@@ -179,7 +186,8 @@ private:
         for (const auto& [key, handler] : existing_) {
             if (handler->seenInRun_ != run) stale.push_back(handler);
         }
-        std::sort(stale.begin(), stale.end(), [](const auto& a, const auto& b) { return a->Index < b->Index; });
+        std::sort(stale.begin(), stale.end(),
+                  [](const auto& a, const auto& b) { return a->Index < b->Index; });
         for (const auto& handler : stale) {
             RemoveItem(handler->Entry);
             ReactiveState::TrackingManager.StopTracking(handler);

@@ -3,14 +3,14 @@
 
 #include <string>
 
-#include "Framework/EngineLua/EngineLua.h"
+#include "Framework/EngineLua/scene/SceneLua.h"
 #include "Framework/Events/GameEvent.h"
 #include "Framework/Events/OrvexAnimationEvent.h"
 #include "Framework/Events/OrvexAnimationEventSupport.h"
 #include "Framework/Lua/LuaMap.h"
-#include "platform/engine/AnimationEvent.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/frame/Engine.h"
+#include "platform/engine/fx/AnimationEvent.h"
+#include "platform/engine/scene/GameObject.h"
 #include "platform/lua/ScriptError.h"
 #include "support/ShellLua.h"
 
@@ -28,7 +28,7 @@ using testing_support::LogEntry;
 // converter; "hero" and "villain" have the component ("heroEvents",
 // "villainEvents"), "prop" has none. Scripts note what reached them in "got".
 class AnimationEventsLua : public testing_support::ShellLua {
-protected:
+  protected:
     AnimationEventsLua() {
         LuaMap::RegisterSimpleAction<const OrvexAnimationEvent&>();
         LuaMap::RegisterType<GameObject>("GameObject");

@@ -8,9 +8,9 @@
 #include "Framework/Events/GameEvent.h"
 #include "Framework/Events/OrvexAnimationEvent.h"
 #include "Framework/Events/OrvexAnimationEventSupport.h"
-#include "platform/engine/AnimationEvent.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/frame/Engine.h"
+#include "platform/engine/fx/AnimationEvent.h"
+#include "platform/engine/scene/GameObject.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ using ::testing::ElementsAre;
 
 // Two animated objects, each with the component, and what reached their actions.
 class AnimationEventSupport : public ::testing::Test {
-protected:
+  protected:
     AnimationEventSupport() {
         for (GameObject* object : {hero, villain}) {
             object->AddComponent<OrvexAnimationEventSupport>()->On(

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "Framework/Lua/LuaMap.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/frame/Engine.h"
+#include "platform/engine/scene/GameObject.h"
 #include "support/ShellLua.h"
 
 namespace {
@@ -10,11 +10,12 @@ namespace {
 using OrvexGames::LuaMap;
 
 class EngineObjectsTest : public testing_support::ShellLua {
-protected:
+  protected:
     EngineObjectsTest() {
         lua::Class<engine::GameObject>(LuaMap::Lua(), "GameObject")
             .Property("name", [](const engine::GameObject& object) { return object.name(); });
-        LuaMap::RegisterFunction("isNull", [](const engine::GameObject* object) { return object == nullptr; });
+        LuaMap::RegisterFunction("isNull",
+                                 [](const engine::GameObject* object) { return object == nullptr; });
     }
     engine::Engine engine;
 };

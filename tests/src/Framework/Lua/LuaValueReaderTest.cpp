@@ -1,17 +1,16 @@
-#include "Framework/Lua/LuaValueReader.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "Framework/EngineLua/EngineLua.h"
+#include "Framework/EngineLua/values/ValuesLua.h"
 #include "Framework/Lua/LuaMap.h"
+#include "Framework/Lua/LuaValueReader.h"
 #include "Framework/Lua/Reactive/ReactiveState.h"
-#include "platform/engine/Color.h"
-#include "platform/engine/Vector2.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/values/Color.h"
+#include "platform/engine/values/Vector2.h"
+#include "platform/engine/values/Vector3.h"
 #include "platform/lua/Errors.h"
 #include "platform/lua/State.h"
 #include "platform/lua/ValueText.h"
@@ -32,7 +31,9 @@ using Reader = std::function<std::string(ITableLikeWrapper& table, bool throwOnT
 std::string Text(bool found, const std::string& value) { return (found ? "true " : "false ") + value; }
 std::string Text(float value) { return lua::NumberText(value); }
 std::string Text(const engine::Vector3& v) { return Text(v.x) + "," + Text(v.y) + "," + Text(v.z); }
-std::string Text(const engine::Color& c) { return Text(c.r) + "," + Text(c.g) + "," + Text(c.b) + "," + Text(c.a); }
+std::string Text(const engine::Color& c) {
+    return Text(c.r) + "," + Text(c.g) + "," + Text(c.b) + "," + Text(c.a);
+}
 
 const Reader kFloat = [](ITableLikeWrapper& table, bool flag) {
     float res = -1;
@@ -90,7 +91,7 @@ struct Case {
 };
 
 class LuaValueReaderTest : public testing_support::ShellLua {
-protected:
+  protected:
     LuaValueReaderTest() {
         ReactiveState::RegisterLuaExports();
         LuaMap::RegisterType<engine::Vector3>("Vec3");
@@ -190,7 +191,8 @@ TEST_F(LuaValueReaderTest, ColoursComeFromColoursTablesAndColourTexts) {
         {kColor, "'nope'", true, "error: v expected to be hex color (see Palette.ReadHex), got \"nope\""},
         {kColor, "'nope'", false, "false 0,0,0,0"},
         {kColor, "reactiveState({ g = true })", false,
-         "error: v field expected to be Vector3 table with optional x, y and z fields,  got {\n\tg = true\n}"},
+         "error: v field expected to be Vector3 table with optional x, y and z fields,  got {\n\tg = "
+         "true\n}"},
         {kColor, "5", true, "error: v field expected to be vector3 got 5"},
         {kColor, "5", false, "false 0,0,0,0"},
     });

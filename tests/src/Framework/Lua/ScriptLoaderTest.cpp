@@ -5,7 +5,7 @@
 #include "Framework/Lua/LuaMap.h"
 #include "Framework/Main.h"
 #include "platform/content/ContentSystem.h"
-#include "platform/engine/Engine.h"
+#include "platform/engine/frame/Engine.h"
 #include "platform/http/HttpClient.h"
 #include "support/FrameLoop.h"
 #include "support/LoopbackServer.h"
@@ -20,7 +20,7 @@ using Level = engine::LogLevel;
 
 // Scripts in a content folder, listed by a catalog of that folder.
 class ScriptLoaderTest : public testing_support::ShellLua {
-protected:
+  protected:
     ScriptLoaderTest() {
         Main::SetContentSystem(&content);
         engine.AddPump([this] { http.Pump(); });
@@ -77,8 +77,9 @@ TEST_F(ScriptLoaderTest, ScriptsAreFoundByBaseAddressAndPath) {
         const char* path;
         const char* result;
     };
-    for (const Case& c : {Case{"boot", "app_boot", "\"boot:app_boot\""}, Case{"shell", "main", "\"shell:main\""},
-                          Case{std::nullopt, "main", "\"shell:main\""}, Case{"mod", "main", "\"mod:mod main\""}}) {
+    for (const Case& c :
+         {Case{"boot", "app_boot", "\"boot:app_boot\""}, Case{"shell", "main", "\"shell:main\""},
+          Case{std::nullopt, "main", "\"shell:main\""}, Case{"mod", "main", "\"mod:mod main\""}}) {
         EXPECT_EQ(LoadAndRun(c.base, c.path), c.result) << c.path;
     }
 }
@@ -92,7 +93,8 @@ TEST_F(ScriptLoaderTest, AModuleWithoutTheScriptGetsTheShellsOneCompiledAsAShell
 TEST_F(ScriptLoaderTest, TheBatchFormCompilesFallbacksIntoTheRequestedEnvironment) {
     Publish({{"shell/Lua/a.lua", "error('in a')"}, {"mod/Lua/b.lua", "return BASE_ADDRESS"}});
     std::optional<std::vector<lua::Ref>> chunks;
-    LuaMap::BatchLoadLuaAsync("mod", {"a", "b"}, [&](std::vector<lua::Ref> loaded) { chunks = std::move(loaded); });
+    LuaMap::BatchLoadLuaAsync("mod", {"a", "b"},
+                              [&](std::vector<lua::Ref> loaded) { chunks = std::move(loaded); });
     ASSERT_TRUE(Frames([&] { return chunks.has_value(); }));
     ASSERT_EQ(chunks->size(), 2u);
     EXPECT_EQ(ErrorOf([&] { LuaMap::Call((*chunks)[0]); }), "mod/a:1: in a");
@@ -100,7 +102,8 @@ TEST_F(ScriptLoaderTest, TheBatchFormCompilesFallbacksIntoTheRequestedEnvironmen
 }
 
 TEST_F(ScriptLoaderTest, EnvironmentsShareNewGlobalsAndAreMadeOncePerBaseAddress) {
-    Publish({{"mod/Lua/a.lua", "shared = 'from ' .. BASE_ADDRESS"}, {"mod/Lua/b.lua", "return BASE_ADDRESS"},
+    Publish({{"mod/Lua/a.lua", "shared = 'from ' .. BASE_ADDRESS"},
+             {"mod/Lua/b.lua", "return BASE_ADDRESS"},
              {"shell/Lua/c.lua", "return shared .. ', read in ' .. BASE_ADDRESS"}});
     Run("factories = {} local real = __includeFactory "
         "function __includeFactory(base, ...) factories[#factories + 1] = base return real(base, ...) end");
@@ -120,7 +123,8 @@ TEST_F(ScriptLoaderTest, AScriptIncludesAnotherInAWorker) {
     for (const char* script : {"main", "batch"}) {
         Run("result = nil");
         std::optional<lua::Ref> chunk;
-        LuaMap::LoadLuaAsync("shell", std::string(script), [&](lua::Ref loaded) { chunk = std::move(loaded); });
+        LuaMap::LoadLuaAsync("shell", std::string(script),
+                             [&](lua::Ref loaded) { chunk = std::move(loaded); });
         ASSERT_TRUE(Frames([&] { return chunk.has_value(); }));
         LuaMap::RunLuaCallbackInWorker(*chunk);
         ASSERT_TRUE(Frames([&] { return Run("return result") != ""; })) << script;
@@ -134,7 +138,9 @@ TEST_F(ScriptLoaderTest, ASyntaxErrorIsLoggedWithChunkLineAndColumn) {
     LuaMap::LoadLuaAsync("shell", std::string("main"), [](lua::Ref) { FAIL() << "compiled"; });
     Frames([] { return false; });
     const std::string text = "shell/main 3:7 <name> expected near 'if'";
-    EXPECT_EQ(log.Entries(), (std::vector<LogEntry>{{Level::Error, text}, {Level::Info, text}, {Level::Error, text.substr(15)}}));
+    EXPECT_EQ(
+        log.Entries(),
+        (std::vector<LogEntry>{{Level::Error, text}, {Level::Info, text}, {Level::Error, text.substr(15)}}));
 }
 
 TEST_F(ScriptLoaderTest, ScriptsThatCannotBeFound) {
@@ -143,16 +149,19 @@ TEST_F(ScriptLoaderTest, ScriptsThatCannotBeFound) {
               "path (arg 2) argument cannot be nil");
     EXPECT_EQ(ErrorOf([] { LuaMap::LoadLuaAsync(std::nullopt, std::string("gone"), nullptr); }),
               "Couldn't resolve gone. Tried at 'shell/Lua/gone.lua'");
-    EXPECT_EQ(ErrorOf([] { LuaMap::BatchLoadLuaAsync("shell", {"main", "gone"}, nullptr); }),
+    EXPECT_EQ(ErrorOf([] {
+                  LuaMap::BatchLoadLuaAsync("shell", {"main", "gone"}, nullptr);
+              }),
               "Unable to resolve gone. Tried shell/Lua/gone.lua.");
     EXPECT_EQ(ErrorOf([] { LuaMap::BatchLoadLuaAsync("mod", {"gone"}, nullptr); }),
               "Unable to resolve gone. Tried mod/Lua/gone.lua and shell/Lua/gone.lua.");
     // A module's script found nowhere is looked for on a later frame, and reported there.
     LuaMap::LoadLuaAsync("mod", std::string("gone"), [](lua::Ref) { FAIL() << "loaded"; });
     Frames([] { return false; });
-    EXPECT_EQ(log.Entries(),
-              (std::vector<LogEntry>{
-                  {Level::Error, "Couldn't resolve gone. Tried at 'mod/Lua/gone.lua' and 'shell/Lua/gone.lua'"}}));
+    EXPECT_EQ(
+        log.Entries(),
+        (std::vector<LogEntry>{
+            {Level::Error, "Couldn't resolve gone. Tried at 'mod/Lua/gone.lua' and 'shell/Lua/gone.lua'"}}));
 }
 
 TEST_F(ScriptLoaderTest, AnEmptyBatchCallsBackAtOnce) {
@@ -184,7 +193,8 @@ TEST_F(ScriptLoaderTest, ABootFileThatDoesNotCompileIsLoggedOnceInItsOwnFormat) 
     Publish({{"boot/first.lua", "x = = 1"}});
     LuaMap::DoBootFiles("boot", {"first"}, [] { FAIL(); });
     Frames([] { return false; });
-    EXPECT_EQ(log.Entries(), (std::vector<LogEntry>{{Level::Error, "boot/first 1:3 unexpected symbol near '='"}}));
+    EXPECT_EQ(log.Entries(),
+              (std::vector<LogEntry>{{Level::Error, "boot/first 1:3 unexpected symbol near '='"}}));
 }
 
 TEST_F(ScriptLoaderTest, ScriptsComeFromACatalogOverHttp) {
@@ -199,7 +209,8 @@ TEST_F(ScriptLoaderTest, ScriptsComeFromACatalogOverHttp) {
         return catalogLoad->IsDone();
     }));
     std::optional<lua::Ref> chunk;
-    LuaMap::LoadLuaAsync(std::nullopt, std::string("main"), [&](lua::Ref loaded) { chunk = std::move(loaded); });
+    LuaMap::LoadLuaAsync(std::nullopt, std::string("main"),
+                         [&](lua::Ref loaded) { chunk = std::move(loaded); });
     ASSERT_TRUE(Frames([&] {
         http.WaitForActivity(std::chrono::milliseconds(20));
         return chunk.has_value();
@@ -212,7 +223,8 @@ TEST_F(ScriptLoaderTest, ScriptsComeFromACatalogOverHttp) {
         http.WaitForActivity(std::chrono::milliseconds(20));
         return failed = !log.Entries().empty();
     });
-    EXPECT_EQ(log.Texts(), (std::vector<std::string>{"Couldn't resolve missing. Tried at 'shell/Lua/missing.lua'"}));
+    EXPECT_EQ(log.Texts(),
+              (std::vector<std::string>{"Couldn't resolve missing. Tried at 'shell/Lua/missing.lua'"}));
 }
 
 }  // namespace

@@ -1,11 +1,10 @@
-#include "Framework/Lua/VectorExtensions.h"
-
 #include <gtest/gtest.h>
 
-#include "Framework/EngineLua/EngineLua.h"
+#include "Framework/EngineLua/values/ValuesLua.h"
 #include "Framework/Lua/LuaMap.h"
-#include "platform/engine/Vector2.h"
-#include "platform/engine/Vector3.h"
+#include "Framework/Lua/VectorExtensions.h"
+#include "platform/engine/values/Vector2.h"
+#include "platform/engine/values/Vector3.h"
 #include "support/ShellLua.h"
 
 namespace {
@@ -13,7 +12,7 @@ namespace {
 using OrvexGames::LuaMap;
 
 class VectorExtensionsTest : public testing_support::ShellLua {
-protected:
+  protected:
     VectorExtensionsTest() {
         LuaMap::RegisterType<engine::Vector3>("Vec3");
         LuaMap::RegisterType<engine::Vector2>("Vec2");

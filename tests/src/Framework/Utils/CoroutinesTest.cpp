@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "Framework/Utils/Coroutines.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Routine.h"
+#include "platform/engine/frame/Engine.h"
+#include "platform/engine/frame/Routine.h"
+#include "platform/engine/scene/Component.h"
+#include "platform/engine/scene/GameObject.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -30,7 +30,7 @@ engine::Routine Frames(Journal* journal, std::string name, int frames) {
 }
 
 class CoroutinesTest : public ::testing::Test {
-protected:
+  protected:
     std::function<void()> Note(std::string text) {
         return [this, text] { journal.push_back(text); };
     }

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "Framework/Utils/Timer.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/HideFlags.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/frame/Time.h"
+#include "platform/engine/scene/GameObject.h"
+#include "platform/engine/scene/HideFlags.h"
 #include "support/ShellEngine.h"
 
 namespace {
@@ -25,7 +25,7 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 class TimerTest : public testing_support::ShellEngine {
-protected:
+  protected:
     TimerTask::Action Note(std::string text) {
         return [this, text] { journal.push_back(text); };
     }

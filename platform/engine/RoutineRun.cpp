@@ -1,9 +1,0 @@
-#include "platform/engine/RoutineRun.h"
-
-#include "platform/engine/RoutineSteps.h"
-
-namespace engine {
-
-RoutineRun::~RoutineRun() = default;
-
-}  // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/device/RuntimePlatform.h"
+#include "platform/engine/frame/Event.h"
+
+namespace engine::detail {
+
+struct ApplicationState {
+    RuntimePlatform platform = RuntimePlatform::Android;
+    bool editor = false;
+    std::string persistentDataPath;
+    std::string temporaryCachePath;
+    bool quitRequested = false;
+    Event quitting;
+    Event lowMemory;
+};
+
+}  // namespace engine::detail

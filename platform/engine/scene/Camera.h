@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/engine/scene/CameraClearFlags.h"
+#include "platform/engine/scene/Component.h"
+#include "platform/engine/values/Color.h"
+#include "platform/engine/values/Vector3.h"
+
+namespace engine {
+
+// A camera looking along its transform's forward axis at the whole screen
+// (Screen::width() by Screen::height() pixels). Headless, it draws nothing;
+// it converts between screen points and world points.
+class Camera final : public Component {
+  public:
+    static constexpr const char* kMainCameraTag = "MainCamera";
+
+    // The first enabled camera on an active object tagged "MainCamera", in the
+    // order the cameras were enabled; nullptr when there is none.
+    static Camera* main();
+
+    CameraClearFlags clearFlags() const noexcept { return clearFlags_; }
+    void SetClearFlags(CameraClearFlags flags) { clearFlags_ = flags; }
+    Color backgroundColor() const noexcept { return backgroundColor_; }
+    void SetBackgroundColor(Color color) { backgroundColor_ = color; }
+    bool orthographic() const noexcept { return orthographic_; }
+    void SetOrthographic(bool orthographic) { orthographic_ = orthographic; }
+    // Half the view's height in world units, for an orthographic camera.
+    float orthographicSize() const noexcept { return orthographicSize_; }
+    void SetOrthographicSize(float size) { orthographicSize_ = size; }
+    // The vertical field of view in degrees, for a perspective camera.
+    float fieldOfView() const noexcept { return fieldOfView_; }
+    void SetFieldOfView(float degrees) { fieldOfView_ = degrees; }
+    float nearClipPlane() const noexcept { return nearClipPlane_; }
+    void SetNearClipPlane(float distance) { nearClipPlane_ = distance; }
+    float farClipPlane() const noexcept { return farClipPlane_; }
+    void SetFarClipPlane(float distance) { farClipPlane_ = distance; }
+    // Cameras draw in increasing depth.
+    float depth() const noexcept { return depth_; }
+    void SetDepth(float depth) { depth_ = depth; }
+
+    int pixelWidth() const;
+    int pixelHeight() const;
+    // Width over height.
+    float aspect() const;
+
+    // A screen point (pixels from the lower left corner, z the distance in
+    // front of the camera in world units) to the world point, and back.
+    Vector3 ScreenToWorldPoint(Vector3 screenPoint) const;
+    Vector3 WorldToScreenPoint(Vector3 worldPoint) const;
+
+  private:
+    void OnEnable() override;
+    void OnDisable() override;
+    // Half the view's height at `distance` in front of the camera.
+    float HalfHeightAt(float distance) const;
+
+    CameraClearFlags clearFlags_ = CameraClearFlags::Skybox;
+    Color backgroundColor_ = Color::black();
+    bool orthographic_ = false;
+    float orthographicSize_ = 5;
+    float fieldOfView_ = 60;
+    float nearClipPlane_ = 0.3f;
+    float farClipPlane_ = 1000;
+    float depth_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Framework/EngineLua/EngineLua.h"
+
+// The Lua faces of the engine's scene wing.
+
+namespace engine {
+class Camera;
+enum class CameraClearFlags;
+class Component;
+class GameObject;
+class Object;
+class RectTransform;
+class Transform;
+}  // namespace engine
+
+ENGINE_LUA_TYPE_NAME(Camera)
+ENGINE_LUA_TYPE_NAME(Component)
+ENGINE_LUA_TYPE_NAME(GameObject)
+ENGINE_LUA_TYPE_NAME(Object)
+ENGINE_LUA_TYPE_NAME(RectTransform)
+ENGINE_LUA_TYPE_NAME(Transform)
+ENGINE_LUA_ENUM_NAME(CameraClearFlags)
+
+namespace engine {
+void DescribeLuaType(lua::Class<Camera>& type);
+void DescribeLuaType(lua::Class<OrvexGames::LuaEnum<CameraClearFlags>>& type);
+void DescribeLuaType(lua::Class<Component>& type);
+void DescribeLuaType(lua::Class<GameObject>& type);
+void DescribeLuaType(lua::Class<Object>& type);
+void DescribeLuaType(lua::Class<RectTransform>& type);
+void DescribeLuaType(lua::Class<Transform>& type);
+}  // namespace engine
