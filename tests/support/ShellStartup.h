@@ -23,7 +23,7 @@ namespace testing_support {
 // engine with its HTTP client and content system, and the shell's main object.
 class ShellStartup {
 public:
-    ShellStartup();
+    explicit ShellStartup(http::HttpSettings httpSettings = {});
     ~ShellStartup();
 
     // Writes a file of the content server's folder, e.g. "shell/Lua/main.lua".
@@ -35,7 +35,12 @@ public:
 
     // Creates the shell's main object; the start-up begins with the next frame.
     Main& Start();
+    // From now on a frame lasts `seconds` (0.25 unless set), and the engine's real-time
+    // clock moves with the frames only, so that waits in real time are repeatable.
+    void UseFrameClock(float seconds);
     void Tick(int frames = 1);
+    // Seconds on the real-time clock of UseFrameClock.
+    double Now() const { return realTime_; }
     // Ticks until `done` holds, at most maxFrames; false when it never did.
     bool TickUntil(const std::function<bool()>& done, int maxFrames = 200);
 
@@ -50,6 +55,9 @@ private:
     std::unique_ptr<content::ContentSystem> content_;
     std::shared_ptr<content::CatalogOperation> builtin_;
     std::map<std::string, std::string> bootScripts_;
+    float frameSeconds_ = 0.25f;
+    bool frameClock_ = false;
+    double realTime_ = 0;
 };
 
 }  // namespace testing_support
