@@ -84,7 +84,8 @@ private:
     // Start-up step 9: the editor's module in place of the first level.
     engine::Routine FirstLevelOrModule();
     // Starts `attempt` again until one succeeds and holds that one. `what`
-    // names it in the log, as "Shell catalog <address>".
+    // names it in the log ("Shell catalog <address>"), where each failure's
+    // reason appears without the leading `address` that content errors carry.
     engine::Routine RetryUntilSucceeded(std::string what, std::string address,
                                         std::function<std::shared_ptr<content::Operation>()> attempt);
     // Loads a catalog until an attempt succeeds; `kind` names it in the log.
