@@ -31,6 +31,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             line.platform = value();
         } else if (arg == "--editor") {
             line.editor = true;
+        } else if (arg == "--module") {
+            line.module = value();
         } else if (arg == "--data-dir") {
             line.dataDir = value();
         } else if (arg == "--credentials") {
@@ -55,6 +57,7 @@ std::string CommandLine::Usage() {
            "  --server URL        use a remote content server instead of CONTENT_DIR/server\n"
            "  --platform NAME     emulated device: android (default), ios, windows, webgl, linux\n"
            "  --editor            run as inside the engine's editor\n"
+           "  --module ID         the module the editor runs in place of the first level\n"
            "  --data-dir DIR      the device's data folders (default: a temporary folder)\n"
            "  --credentials TEXT  deliver credentials from the host once the shell runs\n"
            "  --help              show this text\n";

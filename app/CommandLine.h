@@ -12,6 +12,7 @@ struct CommandLine {
     bool fixedStep = false;                // tick without waiting for real time
     std::string platform = "android";
     bool editor = false;
+    std::optional<std::string> module;  // Config.GameId: the module the editor runs in place of the first level
     std::optional<std::string> dataDir;
     std::optional<std::string> credentials;  // delivered to the shell once it has started
     bool help = false;

@@ -10,6 +10,10 @@ ContentServer::ContentServer(const std::filesystem::path& folder) : server_(std:
     }
     // Kept-alive connections must not hold up the server's end for long.
     server_->set_keep_alive_timeout(1);
+    // Headers and body go out in two writes: without this the body waits for the
+    // client's delayed acknowledgement, some 40 ms a request. The library sets it
+    // on the listening socket, whose accepted sockets inherit it.
+    server_->set_tcp_nodelay(true);
     // The library refuses paths that climb out of the mounted folder.
     server_->set_mount_point("/", folder.string());
     server_->Get("/app-boot", [this](const httplib::Request&, httplib::Response& response) {

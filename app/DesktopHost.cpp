@@ -70,6 +70,8 @@ int DesktopHost::Run() {
         engine::Engine engine;
         engine::Application::SetPlatform(*platform);
         engine::Application::SetEditor(commandLine_.editor);
+        // As the editor's project setting would.
+        if (commandLine_.module) Config::GameId = *commandLine_.module;
         engine::Application::SetPersistentDataPath((data / "persistent").string());
         engine::Application::SetTemporaryCachePath((data / "cache").string());
         std::filesystem::create_directories(data / "persistent");

@@ -19,11 +19,11 @@ struct Counter {
 };
 
 class Ticker : public engine::Component {
-  public:
+public:
     explicit Ticker(Counter& counter) : counter_(counter) {}
     void Update() override { ++counter_.updates; }
 
-  private:
+private:
     Counter& counter_;
 };
 
@@ -36,17 +36,17 @@ class Ticker : public engine::Component {
 namespace engine_frame_baseline {
 
 class PlainBase {
-  public:
+public:
     virtual ~PlainBase() = default;
     virtual void Update() = 0;
 };
 
 class PlainTicker : public PlainBase {
-  public:
+public:
     explicit PlainTicker(long long& updates) : updates_(updates) {}
     [[gnu::noinline]] void Update() override { ++updates_; }
 
-  private:
+private:
     long long& updates_;
 };
 

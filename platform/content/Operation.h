@@ -19,7 +19,7 @@ class Job;
 // error text. Holding it keeps its result (a loaded asset or catalog) alive; Release, or
 // dropping the last reference, gives the result up.
 class Operation : public engine::Awaitable {
-  public:
+public:
     using Callback = std::function<void(Operation&)>;
 
     Operation(const Operation&) = delete;
@@ -42,12 +42,12 @@ class Operation : public engine::Awaitable {
     // Gives up the operation and its result; a running one stops.
     void Release();
 
-  protected:
+protected:
     explicit Operation(std::shared_ptr<Job> job);
     // The job's result once the operation has succeeded and while it is held.
     const void* ResultData() const;
 
-  private:
+private:
     friend class ContentSystem;
     // Takes the ended job's outcome and calls the callbacks.
     void Complete();

@@ -27,10 +27,27 @@ std::string Lowercase(std::string_view text) {
     return lower;
 }
 
+// Curl says how long a failed connect took; without that, repeated failures read alike.
+std::string WithoutDuration(std::string text) {
+    const std::size_t after = text.find(" after ");
+    if (after == std::string::npos) return text;
+    std::size_t end = after + 7;
+    while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+    if (end > after + 7 && text.compare(end, 3, " ms") == 0) text.erase(after, end + 3 - after);
+    return text;
+}
+
+std::string Duration(std::chrono::milliseconds time) {
+    if (time.count() % 1000 == 0) return std::to_string(time.count() / 1000) + " s";
+    return std::to_string(time.count()) + " ms";
+}
+
 }  // namespace
 
-CurlTransfer::CurlTransfer(HttpRequest request, HttpClient::CompletionCallback onCompleted)
+CurlTransfer::CurlTransfer(HttpRequest request, const HttpSettings& settings,
+                           HttpClient::CompletionCallback onCompleted)
     : request_(std::move(request)),
+      settings_(settings),
       onCompleted_(std::move(onCompleted)),
       transfer_(new HttpTransfer()) {}
 
@@ -63,6 +80,10 @@ bool CurlTransfer::Start() {
     curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &CurlTransfer::OnHeader);
     curl_easy_setopt(easy_, CURLOPT_HEADERDATA, this);
+    curl_easy_setopt(easy_, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(easy_, CURLOPT_XFERINFOFUNCTION, &CurlTransfer::OnProgress);
+    curl_easy_setopt(easy_, CURLOPT_XFERINFODATA, this);
+    lastActivity_ = std::chrono::steady_clock::now();
     if (request_.timeoutSeconds > 0) curl_easy_setopt(easy_, CURLOPT_TIMEOUT, request_.timeoutSeconds);
 
     for (const auto& [name, value] : request_.headers) {
@@ -114,8 +135,10 @@ void CurlTransfer::Finish(CURLcode code) {
         Fail(HttpResult::DataProcessingError, writeError_.empty() ? errorBuffer_ : writeError_);
     } else if (code == CURLE_READ_ERROR) {
         Fail(HttpResult::DataProcessingError, errorBuffer_);
+    } else if (code == CURLE_ABORTED_BY_CALLBACK) {
+        Fail(HttpResult::ConnectionError, "Nothing sent or received for " + Duration(settings_.inactivityTimeout));
     } else if (code != CURLE_OK) {
-        Fail(HttpResult::ConnectionError, *errorBuffer_ ? errorBuffer_ : curl_easy_strerror(code));
+        Fail(HttpResult::ConnectionError, WithoutDuration(*errorBuffer_ ? errorBuffer_ : curl_easy_strerror(code)));
     } else if (transfer.statusCode_ >= 400) {
         Fail(HttpResult::ProtocolError, statusLine_);
     } else if (!temporaryPath_.empty() && std::rename(temporaryPath_.c_str(), request_.downloadPath.c_str()) != 0) {
@@ -139,16 +162,38 @@ std::size_t CurlTransfer::OnBody(char* data, std::size_t size, std::size_t count
             me.writeError_ = "Cannot write " + me.request_.downloadPath.string() + ": " + std::strerror(errno);
             return 0;
         }
-    } else {
-        me.transfer_->body_.append(data, bytes);
+    } else if (!me.KeepInMemory(data, bytes)) {
+        return 0;
     }
     me.transfer_->downloadedBytes_ += bytes;
+    me.lastActivity_ = std::chrono::steady_clock::now();
     return bytes;
+}
+
+bool CurlTransfer::KeepInMemory(const char* data, std::size_t bytes) {
+    std::string& body = transfer_->body_;
+    if (bytes > settings_.maxBodyBytes - body.size()) {
+        writeError_ = "The response body is larger than " + std::to_string(settings_.maxBodyBytes) + " bytes";
+        return false;
+    }
+    body.append(data, bytes);
+    return true;
+}
+
+int CurlTransfer::OnProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t uploaded) {
+    auto& me = *static_cast<CurlTransfer*>(self);
+    const auto now = std::chrono::steady_clock::now();
+    if (uploaded != me.uploaded_) {
+        me.uploaded_ = uploaded;
+        me.lastActivity_ = now;
+    }
+    return now - me.lastActivity_ > me.settings_.inactivityTimeout ? 1 : 0;
 }
 
 std::size_t CurlTransfer::OnHeader(char* data, std::size_t size, std::size_t count, void* self) {
     auto& me = *static_cast<CurlTransfer*>(self);
     HttpTransfer& transfer = *me.transfer_;
+    me.lastActivity_ = std::chrono::steady_clock::now();
     const std::string_view line = Trim(std::string_view(data, size * count));
     if (line.starts_with("HTTP/")) {
         // A new response (after a redirect or an interim answer): only the last one counts.

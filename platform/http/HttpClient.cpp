@@ -11,13 +11,15 @@
 namespace http {
 
 struct HttpClient::Transfers {
+    HttpSettings settings;
     CURLM* multi = nullptr;
     std::vector<std::unique_ptr<CurlTransfer>> running;
     // Requests that could not start; they end at the next Pump like any other.
     std::vector<std::unique_ptr<CurlTransfer>> refused;
 };
 
-HttpClient::HttpClient() : transfers_(std::make_unique<Transfers>()) {
+HttpClient::HttpClient(HttpSettings settings) : transfers_(std::make_unique<Transfers>()) {
+    transfers_->settings = settings;
     static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     if (initialised) transfers_->multi = curl_multi_init();
 }
@@ -30,7 +32,7 @@ HttpClient::~HttpClient() {
 }
 
 std::shared_ptr<HttpTransfer> HttpClient::Send(HttpRequest request, CompletionCallback onCompleted) {
-    auto transfer = std::make_unique<CurlTransfer>(std::move(request), std::move(onCompleted));
+    auto transfer = std::make_unique<CurlTransfer>(std::move(request), transfers_->settings, std::move(onCompleted));
     std::shared_ptr<HttpTransfer> handle = transfer->Transfer();
     if (!transfers_->multi) {
         transfer->Fail(HttpResult::ConnectionError, "The HTTP library could not be initialised");

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/http/HttpRequest.h"
+#include "platform/http/HttpSettings.h"
 #include "platform/http/HttpTransfer.h"
 
 namespace http {
@@ -12,11 +13,13 @@ namespace http {
 // HTTP client on libcurl's multi interface. Nothing runs in the background: requests move
 // on only inside Pump(), which the engine calls once per frame on the main thread.
 // Only http and https are spoken; redirects are followed; TLS peers are always verified.
+// Every request keeps to the client's settings: a time-out for inactivity and a size cap
+// for bodies kept in memory.
 class HttpClient {
 public:
     using CompletionCallback = std::function<void(HttpTransfer&)>;
 
-    HttpClient();
+    explicit HttpClient(HttpSettings settings = {});
     // Requests still in flight end as aborted.
     ~HttpClient();
     HttpClient(const HttpClient&) = delete;

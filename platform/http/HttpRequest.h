@@ -26,7 +26,7 @@ struct HttpRequest {
     std::string body{};                    // raw bytes uploaded as the request body
     std::vector<FormSection> form{};       // when not empty, a multipart/form-data body instead
     std::filesystem::path downloadPath{};  // when set, the body goes to this file, else to memory
-    long timeoutSeconds = 0;               // for the whole request; 0 waits for ever
+    long timeoutSeconds = 0;               // for the whole request; 0 sets no limit beyond inactivity
 };
 
 }  // namespace http

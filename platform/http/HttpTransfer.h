@@ -13,7 +13,7 @@ namespace http {
 // One request and, once done, its response. The client moves it on inside Pump(), so
 // everything here changes only on the main thread, between frames.
 class HttpTransfer : public engine::Awaitable {
-  public:
+public:
     bool IsDone() const override { return result_ != HttpResult::InProgress; }
     HttpResult Result() const { return result_; }
     // Status of the last response; 0 while none has arrived.
@@ -30,7 +30,7 @@ class HttpTransfer : public engine::Awaitable {
     // Ends the request at once as a ConnectionError; its completion callback is not called.
     void Abort();
 
-  private:
+private:
     friend class CurlTransfer;
     HttpTransfer() = default;
 

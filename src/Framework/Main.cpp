@@ -1,6 +1,8 @@
 #include "Framework/Main.h"
 
+#include <algorithm>
 #include <locale>
+#include <set>
 #include <stdexcept>
 
 #include "Config/Config.h"
@@ -8,6 +10,7 @@
 #include "Framework/Lua/Reactive/ReactiveState.h"
 #include "Framework/LuaExports.h"
 #include "Framework/Utils/Coroutines.h"
+#include "Framework/Utils/RetriedContentOperation.h"
 #include "Framework/Utils/Timer.h"
 #include "Framework/Utils/TrackedContentOperation.h"
 #include "platform/content/ContentSystem.h"
@@ -56,10 +59,27 @@ bool StartsWithLetter(const std::string& text) {
     return std::isalpha(static_cast<wchar_t>(codePoint), unicode);
 }
 
-// An attempt that failed within the frame it started in waits for the next
-// one, so retries never spin inside a frame.
-engine::Routine NextAttempt(int startFrame) {
-    if (engine::Time::frameCount() == startFrame) co_await engine::NextFrame{};
+// Failed loads are tried again after one frame at 60 frames per second, then
+// after twice as long each time, up to this.
+constexpr double kFirstRetryDelay = 1.0 / 60;
+constexpr double kLongestRetryDelay = 5;
+
+// Waits for the next frame at least, and for `seconds` of unscaled frame time:
+// a script that pauses the game does not pause the loading.
+engine::Routine WaitUnscaledSeconds(double seconds) {
+    const double until = engine::Time::unscaledTime() + seconds;
+    co_await engine::NextFrame{};
+    engine::WaitUntil passed{[until] { return engine::Time::unscaledTime() >= until; }};
+    co_await std::move(passed);
+}
+
+// Content errors begin with the address, which the log line names already.
+std::string ReasonOf(const std::string& error, const std::string& address) {
+    if (address.empty()) return error;
+    for (const std::string& prefix : {address + ": ", "Catalog " + address + ": "}) {
+        if (error.starts_with(prefix)) return error.substr(prefix.size());
+    }
+    return error;
 }
 
 }  // namespace
@@ -150,6 +170,9 @@ engine::Routine Main::StartUp() {
 engine::Routine Main::FirstLevelOrModule() {
     if (engine::Application::isEditor() && IsModuleGameId()) {
         co_await PredownloadModule(Config::GameId);
+        // The editor holds every module's content: the module's catalog is
+        // listed, as the editor would list it, and nothing is downloaded.
+        co_await LoadCatalogUntilLoaded("Module catalog", ModuleCatalogAddress(CheckModuleId(Config::GameId)));
         co_await RunModuleMainLua(Config::GameId);
     } else {
         co_await LoadLevel(kFirstLevel);
@@ -185,39 +208,54 @@ engine::Routine Main::LoadLevel(std::string id) {
 
 std::string Main::CatalogPlatform() { return ToString(ResolveAssetsRuntimePlatform()); }
 
-engine::Routine Main::LoadCatalogUntilLoaded(std::string address) {
+// All attempts are one operation to the loading tracker, and one request in
+// flight, so that the scripts see a load that never arrives as a lost
+// connection; each attempt alone would end too soon for them to see anything.
+engine::Routine Main::RetryUntilSucceeded(std::string what, std::string address,
+                                          std::function<std::shared_ptr<content::Operation>()> attempt) {
+    std::shared_ptr<content::Operation> current = attempt();
+    auto tracked = std::make_shared<OrvexGames::RetriedContentOperation>(current);
+    if (loadingProgress_) loadingProgress_->AddOperationProgress(tracked);
+    const int request = AddPendingRequest();
+    std::set<std::string> loggedReasons;
+    double delay = kFirstRetryDelay;
     while (true) {
-        const int startFrame = engine::Time::frameCount();
-        auto load = ContentSystem().LoadCatalog(address);
-        RegisterPendingDownload(load);
-        co_await load;
-        if (load->Status() == content::OperationStatus::Succeeded) {
-            heldOperations_.push_back(load);
-            co_return;
-        }
-        load->Release();
-        co_await NextAttempt(startFrame);
+        co_await current;
+        if (current->Status() == content::OperationStatus::Succeeded) break;
+        const std::string reason = ReasonOf(current->Error(), address);
+        if (loggedReasons.insert(reason).second) engine::Log::Warning(what + " failed: " + reason + ", retrying");
+        co_await WaitUnscaledSeconds(delay);
+        delay = std::min(delay * 2, kLongestRetryDelay);
+        current = attempt();
+        tracked->Follow(current);
     }
+    heldOperations_.push_back(current);
+    RemovePendingRequest(request);
 }
 
-engine::Routine Main::DownloadUntilDownloaded(std::vector<std::string> keys) {
-    while (true) {
-        const int startFrame = engine::Time::frameCount();
-        auto download = ContentSystem().DownloadDependencies(keys);
-        RegisterPendingDownload(download);
-        co_await download;
-        if (download->Status() == content::OperationStatus::Succeeded) {
-            heldOperations_.push_back(download);
-            co_return;
-        }
-        download->Release();
-        co_await NextAttempt(startFrame);
-    }
+// The attempts are named objects: g++ 12 destroys a temporary in a co_await
+// expression twice.
+engine::Routine Main::LoadCatalogUntilLoaded(std::string kind, std::string address) {
+    std::function<std::shared_ptr<content::Operation>()> load = [address] {
+        return ContentSystem().LoadCatalog(address);
+    };
+    co_await RetryUntilSucceeded(kind + " " + address, address, std::move(load));
+}
+
+engine::Routine Main::DownloadUntilDownloaded(std::string module, std::vector<std::string> keys) {
+    std::function<std::shared_ptr<content::Operation>()> download = [keys] {
+        return ContentSystem().DownloadDependencies(keys);
+    };
+    co_await RetryUntilSucceeded("Downloads of module " + module, "", std::move(download));
 }
 
 engine::Routine Main::LoadShellCatalog() {
-    co_await LoadCatalogUntilLoaded(Config::ServerPath.value_or("") + "/shell/" + CatalogPlatform() +
-                                    "/catalog.json");
+    co_await LoadCatalogUntilLoaded("Shell catalog",
+                                    Config::ServerPath.value_or("") + "/shell/" + CatalogPlatform() + "/catalog.json");
+}
+
+std::string Main::ModuleCatalogAddress(const std::string& module) {
+    return Config::ServerPath.value_or("") + "/games/" + module + "/" + CatalogPlatform() + "/catalog.json";
 }
 
 std::string Main::CheckModuleId(const std::string& id) {
@@ -229,11 +267,9 @@ std::string Main::CheckModuleId(const std::string& id) {
 engine::Routine Main::PredownloadModule(std::string id) {
     const std::string module = CheckModuleId(id);
     if (engine::Application::isEditor() && id == Config::GameId) co_return;
-    const std::string address =
-        Config::ServerPath.value_or("") + "/games/" + module + "/" + CatalogPlatform() + "/catalog.json";
-    co_await LoadCatalogUntilLoaded(address);
+    co_await LoadCatalogUntilLoaded("Module catalog", ModuleCatalogAddress(module));
     auto* catalog = static_cast<content::CatalogOperation*>(heldOperations_.back().get())->Result();
-    co_await DownloadUntilDownloaded(catalog->Keys());
+    co_await DownloadUntilDownloaded(module, catalog->Keys());
 }
 
 engine::Routine Main::RunModuleMainLua(std::string id) {

@@ -22,7 +22,7 @@ class Operation;
 // per-frame main loop, module predownloads and runs; home of the sticky log,
 // the loading-progress tracker and the scripts waiting for credentials.
 class Main : public engine::Component {
-  public:
+public:
     using CredentialsCallback = std::function<void(const std::string&)>;
 
     static Main* Instance() { return inst_; }
@@ -75,7 +75,7 @@ class Main : public engine::Component {
     void Update() override;
     void OnDestroy() override;
 
-  private:
+private:
     engine::Routine StartUp();
     engine::Routine ExecuteBootLua();
     engine::Routine LoadShellCatalog();
@@ -83,13 +83,19 @@ class Main : public engine::Component {
     engine::Routine ReloadLua();
     // Start-up step 9: the editor's module in place of the first level.
     engine::Routine FirstLevelOrModule();
-    // Loads a catalog until an attempt succeeds; the successful one is held.
-    engine::Routine LoadCatalogUntilLoaded(std::string address);
-    engine::Routine DownloadUntilDownloaded(std::vector<std::string> keys);
+    // Starts `attempt` again until one succeeds and holds that one. `what`
+    // names it in the log ("Shell catalog <address>"), where each failure's
+    // reason appears without the leading `address` that content errors carry.
+    engine::Routine RetryUntilSucceeded(std::string what, std::string address,
+                                        std::function<std::shared_ptr<content::Operation>()> attempt);
+    // Loads a catalog until an attempt succeeds; `kind` names it in the log.
+    engine::Routine LoadCatalogUntilLoaded(std::string kind, std::string address);
+    engine::Routine DownloadUntilDownloaded(std::string module, std::vector<std::string> keys);
     // Loads a script, runs it in a worker chained with the action that sets
     // `done`, and waits for the flag.
     static engine::Routine RunScriptInWorker(std::optional<std::string> baseAddress, std::string path);
     static std::string CatalogPlatform();
+    static std::string ModuleCatalogAddress(const std::string& module);
 
     static Main* inst_;
     static content::ContentSystem* contentSystem_;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "Config/Config.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
 
@@ -30,6 +31,19 @@ TEST(DesktopHostTest, TheBundledContentBootsToItsFirstLevel) {
     EXPECT_EQ(DesktopHost(BundledContent("android", data)).Run(), 0);
     EXPECT_TRUE(Logged(log, "\"Level Intro\""));
     EXPECT_TRUE(Logged(log, "\"Hello from module sample\""));
+}
+
+TEST(DesktopHostTest, TheEditorRunsTheModuleOfTheCommandLineInPlaceOfTheFirstLevel) {
+    testing_support::TemporaryFolder data;
+    testing_support::LogCapture log;
+    CommandLine line = BundledContent("android", data);
+    line.editor = true;
+    line.module = "sample";
+    EXPECT_EQ(DesktopHost(line).Run(), 0);
+    Config::GameId = "shell";
+    EXPECT_EQ(log.Texts(), (std::vector<std::string>{"\"Content server: " + *Config::ServerPath + "\"",
+                                                     "\"Shell main script ready\"", "\"Hello from module sample\"",
+                                                     "\"Module finished its main script\""}));
 }
 
 TEST(DesktopHostTest, AnUnsupportedPlatformNeverStartsAndExitsNonZero) {

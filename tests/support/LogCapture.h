@@ -18,7 +18,7 @@ void PrintTo(const LogEntry& entry, std::ostream* out);
 
 // Captures every engine log entry while it lives.
 class LogCapture {
-  public:
+public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -29,7 +29,7 @@ class LogCapture {
     std::vector<std::string> Texts() const;
     void Clear() { entries_.clear(); }
 
-  private:
+private:
     std::vector<LogEntry> entries_;
     engine::Log::Sink previous_;
 };

@@ -9,7 +9,7 @@ namespace testing_support {
 // real-time clock the test steers, fresh for each test; the timer service
 // starts anew with each.
 class ShellEngine : public ShellLua {
-  protected:
+protected:
     ShellEngine();
     ~ShellEngine() override;
 

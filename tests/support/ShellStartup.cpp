@@ -8,18 +8,19 @@
 #include "Framework/Utils/Timer.h"
 #include "platform/engine/device/Application.h"
 #include "platform/engine/scene/GameObject.h"
+#include "platform/engine/frame/Time.h"
 #include "support/ShellLua.h"
 
 namespace testing_support {
 
-ShellStartup::ShellStartup() {
+ShellStartup::ShellStartup(http::HttpSettings httpSettings) {
     server_.emplace(folder_.Path() / "server");
     Config::APP_BOOT_PROVIDER = server_->Url("/app-boot");
     Config::ServerPath.reset();
     engine_ = std::make_unique<engine::Engine>();
     engine::Application::SetPersistentDataPath((folder_.Path() / "persistent").string());
     engine::Application::SetTemporaryCachePath((folder_.Path() / "cache").string());
-    http_ = std::make_unique<http::HttpClient>();
+    http_ = std::make_unique<http::HttpClient>(httpSettings);
     content_ = std::make_unique<content::ContentSystem>(*http_, folder_.Path() / "cache" / "content");
     engine_->AddPump([this] { http_->Pump(); });
     engine_->AddPump([this] { content_->Update(); });
@@ -73,10 +74,18 @@ Main& ShellStartup::Start() {
     return *engine::GameObject::Create("Main")->AddComponent<Main>();
 }
 
+void ShellStartup::UseFrameClock(float seconds) {
+    frameSeconds_ = seconds;
+    frameClock_ = true;
+    realTime_ = engine::Time::realtimeSinceStartup();
+    engine::Time::SetRealtimeClock([this] { return realTime_; });
+}
+
 void ShellStartup::Tick(int frames) {
     for (int i = 0; i < frames; ++i) {
         http_->WaitForActivity(std::chrono::milliseconds(20));
-        engine_->Tick(0.25f);
+        if (frameClock_) realTime_ += frameSeconds_;
+        engine_->Tick(frameSeconds_);
     }
 }
 

@@ -22,8 +22,8 @@ namespace testing_support {
 // replaceable), a content server on loopback serving the files given, one
 // engine with its HTTP client and content system, and the shell's main object.
 class ShellStartup {
-  public:
-    ShellStartup();
+public:
+    explicit ShellStartup(http::HttpSettings httpSettings = {});
     ~ShellStartup();
 
     // Writes a file of the content server's folder, e.g. "shell/Lua/main.lua".
@@ -36,14 +36,19 @@ class ShellStartup {
 
     // Creates the shell's main object; the start-up begins with the next frame.
     Main& Start();
+    // From now on a frame lasts `seconds` (0.25 unless set), and the engine's real-time
+    // clock moves with the frames only, so that waits in real time are repeatable.
+    void UseFrameClock(float seconds);
     void Tick(int frames = 1);
+    // Seconds on the real-time clock of UseFrameClock.
+    double Now() const { return realTime_; }
     // Ticks until `done` holds, at most maxFrames; false when it never did.
     bool TickUntil(const std::function<bool()>& done, int maxFrames = 200);
 
     LoopbackServer& Server() { return *server_; }
     LogCapture log;
 
-  private:
+private:
     TemporaryFolder folder_;
     std::optional<LoopbackServer> server_;  // outlives the client's connections
     std::unique_ptr<engine::Engine> engine_;
@@ -51,6 +56,9 @@ class ShellStartup {
     std::unique_ptr<content::ContentSystem> content_;
     std::shared_ptr<content::CatalogOperation> builtin_;
     std::map<std::string, std::string> bootScripts_;
+    float frameSeconds_ = 0.25f;
+    bool frameClock_ = false;
+    double realTime_ = 0;
 };
 
 }  // namespace testing_support

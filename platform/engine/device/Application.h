@@ -10,7 +10,7 @@ namespace engine {
 // Application settings and events of the live engine. The host sets the
 // emulated device; tests set what they need.
 class Application {
-  public:
+public:
     static RuntimePlatform platform();  // Android unless set
     static void SetPlatform(RuntimePlatform platform);
     static bool isEditor();  // false unless set

@@ -14,7 +14,7 @@ namespace engine {
 // are true during the frame a key or button changed; touches are given anew
 // for each frame and there are none in a frame that got none.
 class Input {
-  public:
+public:
     // With multi-touch off, only the first touch is reported.
     static int touchCount();
     static std::vector<Touch> touches();

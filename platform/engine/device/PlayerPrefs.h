@@ -10,7 +10,7 @@ namespace engine {
 // is read at the first access and written by Save() and when the application
 // quits. A getter of the wrong type for a key returns the default.
 class PlayerPrefs {
-  public:
+public:
     static std::string GetString(std::string_view key, std::string_view defaultValue = "");
     static void SetString(std::string_view key, std::string_view value);
     static int GetInt(std::string_view key, int defaultValue = 0);

@@ -10,7 +10,7 @@ struct SleepTimeout {
 
 // The emulated screen of the live engine: 1080 x 1920 pixels unless set.
 class Screen {
-  public:
+public:
     static int width();
     static int height();
     static void SetResolution(int width, int height);

@@ -7,7 +7,7 @@ namespace engine {
 // What the live engine reports of the device; the host sets the emulated
 // device's values, which are empty (0 for the memory) unless set.
 class SystemInfo {
-  public:
+public:
     static const std::string& deviceUniqueIdentifier();
     static void SetDeviceUniqueIdentifier(std::string identifier);
     static const std::string& deviceModel();

@@ -5,7 +5,7 @@ namespace engine {
 // Anything a routine can wait for: an asynchronous operation of another layer
 // (a content load, a web request) reports here when it has ended.
 class Awaitable {
-  public:
+public:
     virtual ~Awaitable() = default;
     virtual bool IsDone() const = 0;
 };

@@ -29,7 +29,7 @@ EngineState& Live();
 //   9. routines waiting for the end of the frame;
 //  10. deferred destroys.
 class Engine {
-  public:
+public:
     Engine();
     ~Engine();
     Engine(const Engine&) = delete;
@@ -57,7 +57,7 @@ class Engine {
     // The scene of objects kept across scene loads.
     Scene& persistentScene();
 
-  private:
+private:
     friend detail::EngineState& detail::Live();
     std::unique_ptr<detail::EngineState> state_;
 };

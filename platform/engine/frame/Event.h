@@ -10,7 +10,7 @@ namespace engine {
 // added or removed while it is raised take effect the next time; an exception
 // from a listener is logged and the others still run.
 class Event {
-  public:
+public:
     using Listener = std::function<void()>;
 
     // Returns an id for Remove.
@@ -19,7 +19,7 @@ class Event {
     void Invoke() const;
     bool empty() const noexcept { return listeners_.empty(); }
 
-  private:
+private:
     std::vector<std::pair<int, Listener>> listeners_;
     int nextId_ = 0;
 };

@@ -11,7 +11,7 @@ enum class LogLevel { Info, Warning, Error };
 // The engine log. Every entry goes to one sink; the desktop host writes to
 // standard error, tests capture entries with their level.
 class Log {
-  public:
+public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
 
     static void Info(std::string_view text) { Write(LogLevel::Info, text); }

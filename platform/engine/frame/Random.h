@@ -8,7 +8,7 @@ namespace engine {
 // Random numbers of the live engine, from a seeded generator (seed 0x5EED
 // unless set), so runs are repeatable.
 class Random {
-  public:
+public:
     static void InitState(std::uint32_t seed);
     // Replaces the generator by a source of uniform 32-bit values (for tests);
     // an empty function goes back to the seeded generator.

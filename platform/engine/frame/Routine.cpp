@@ -6,7 +6,7 @@ namespace {
 
 // Runs a C++20 coroutine one resumption per step; owns its frame.
 class CoroutineSteps final : public RoutineSteps {
-  public:
+public:
     using Handle = std::coroutine_handle<Routine::promise_type>;
     explicit CoroutineSteps(Handle handle) : handle_(handle) {}
     CoroutineSteps(const CoroutineSteps&) = delete;
@@ -23,16 +23,16 @@ class CoroutineSteps final : public RoutineSteps {
         return handle_.promise().TakePending();
     }
 
-  private:
+private:
     Handle handle_;
 };
 
 class FunctionSteps final : public RoutineSteps {
-  public:
+public:
     explicit FunctionSteps(std::function<Wait()> step) : step_(std::move(step)) {}
     Wait Step() override { return step_ ? step_() : Wait::Done(); }
 
-  private:
+private:
     std::function<Wait()> step_;
 };
 

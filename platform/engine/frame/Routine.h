@@ -30,7 +30,7 @@ struct WaitUntil {
 // Coroutine parameters are copied into the coroutine; capture nothing by
 // reference that may be gone by a later frame.
 class Routine {
-  public:
+public:
     class promise_type;
 
     Routine() = default;
@@ -46,12 +46,12 @@ class Routine {
     explicit operator bool() const noexcept { return steps_ != nullptr; }
     std::unique_ptr<RoutineSteps> TakeSteps() && noexcept { return std::move(steps_); }
 
-  private:
+private:
     std::unique_ptr<RoutineSteps> steps_;
 };
 
 class Routine::promise_type {
-  public:
+public:
     struct Awaiter {
         promise_type& promise;
         Wait wait;
@@ -80,7 +80,7 @@ class Routine::promise_type {
     Wait TakePending() noexcept { return std::move(pending_); }
     std::exception_ptr TakeError() noexcept { return std::exchange(error_, nullptr); }
 
-  private:
+private:
     Wait pending_;
     std::exception_ptr error_;
 };

@@ -20,7 +20,7 @@ class RoutineScheduler;
 // end. A routine that was stopped or ended by an error never becomes done, so
 // what waits for it keeps waiting (until it is stopped itself).
 class RoutineRun final : public Awaitable {
-  public:
+public:
     ~RoutineRun() override;
     RoutineRun(const RoutineRun&) = delete;
     RoutineRun& operator=(const RoutineRun&) = delete;
@@ -31,7 +31,7 @@ class RoutineRun final : public Awaitable {
     // The component it runs under, while it runs.
     Component* owner() const noexcept { return owner_; }
 
-  private:
+private:
     friend class detail::RoutineScheduler;
     enum class Status { Running, Finished, Stopped, Failed };
     RoutineRun() = default;

@@ -9,7 +9,7 @@ namespace engine {
 // (Wait::Done() when finished). Throwing from Step ends the routine; the engine
 // logs the error.
 class RoutineSteps {
-  public:
+public:
     virtual ~RoutineSteps() = default;
     virtual Wait Step() = 0;
 };

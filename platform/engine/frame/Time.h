@@ -6,7 +6,7 @@ namespace engine {
 
 // The frame clock of the live engine, advanced at the start of each Tick.
 class Time {
-  public:
+public:
     // Seconds of the current frame, scaled by timeScale.
     static float deltaTime();
     static float unscaledDeltaTime();

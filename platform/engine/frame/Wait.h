@@ -19,7 +19,7 @@ class RoutineScheduler;
 // routine that has already finished, or a condition that already holds,
 // continues the routine at once, in the same resumption.
 class Wait {
-  public:
+public:
     enum class Kind {
         NextFrame,   // resumed in the next frame's routine step
         EndOfFrame,  // resumed at the end of the current frame (the next one when already there)
@@ -45,7 +45,7 @@ class Wait {
 
     Kind kind() const noexcept { return kind_; }
 
-  private:
+private:
     friend class detail::RoutineScheduler;
     explicit Wait(Kind kind) : kind_(kind) {}
 

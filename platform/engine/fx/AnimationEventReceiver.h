@@ -8,7 +8,7 @@ namespace engine {
 // A component that animation clips can call: it answers the function names it
 // knows and ignores the others.
 class AnimationEventReceiver : public Component {
-  public:
+public:
     virtual void ReceiveAnimationEvent(const AnimationEvent& event) = 0;
 };
 

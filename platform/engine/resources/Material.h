@@ -16,7 +16,7 @@ namespace engine {
 // reads as 0, a clear colour, a zero vector or no texture. Copies are
 // independent; materials are shared like textures.
 class Material {
-  public:
+public:
     static constexpr const char* kColorProperty = "_Color";
     static constexpr const char* kMainTextureProperty = "_MainTex";
 
@@ -46,7 +46,7 @@ class Material {
         SetTexture(kMainTextureProperty, std::move(texture));
     }
 
-  private:
+private:
     std::string name_;
     std::shared_ptr<Shader> shader_;
     std::map<std::string, float> floats_;

@@ -7,12 +7,12 @@ namespace engine {
 
 // A shader program, known by name; headless, it has no code.
 class Shader {
-  public:
+public:
     explicit Shader(std::string name) : name_(std::move(name)) {}
 
     const std::string& name() const noexcept { return name_; }
 
-  private:
+private:
     std::string name_;
 };
 

@@ -14,7 +14,7 @@ namespace engine {
 // A rectangle of a texture drawn in the world, placed by its pivot. Shared
 // like textures.
 class Sprite {
-  public:
+public:
     // `rect` in pixels of the texture; `pivot` as a fraction of the rectangle
     // (0.5, 0.5 is its centre).
     Sprite(std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot, float pixelsPerUnit = 100);
@@ -29,7 +29,7 @@ class Sprite {
     // The box the sprite covers in its own space, in world units, around its pivot.
     Bounds bounds() const;
 
-  private:
+private:
     std::string name_;
     std::shared_ptr<Texture2D> texture_;
     Rect rect_;

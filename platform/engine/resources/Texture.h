@@ -8,7 +8,7 @@ namespace engine {
 // Base of images the engine draws with: a name and a size in pixels. Textures
 // are shared: whoever holds one keeps it alive (std::shared_ptr).
 class Texture {
-  public:
+public:
     virtual ~Texture() = default;
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -18,10 +18,10 @@ class Texture {
     int width() const noexcept { return width_; }
     int height() const noexcept { return height_; }
 
-  protected:
+protected:
     Texture(int width, int height) : width_(width), height_(height) {}
 
-  private:
+private:
     std::string name_;
     int width_;
     int height_;

@@ -6,7 +6,7 @@ namespace engine {
 
 // A plain 2D image (loaded files, sprite sheets).
 class Texture2D final : public Texture {
-  public:
+public:
     Texture2D(int width, int height) : Texture(width, height) {}
 };
 

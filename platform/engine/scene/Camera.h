@@ -11,7 +11,7 @@ namespace engine {
 // (Screen::width() by Screen::height() pixels). Headless, it draws nothing;
 // it converts between screen points and world points.
 class Camera final : public Component {
-  public:
+public:
     static constexpr const char* kMainCameraTag = "MainCamera";
 
     // The first enabled camera on an active object tagged "MainCamera", in the
@@ -48,7 +48,7 @@ class Camera final : public Component {
     Vector3 ScreenToWorldPoint(Vector3 screenPoint) const;
     Vector3 WorldToScreenPoint(Vector3 worldPoint) const;
 
-  private:
+private:
     void OnEnable() override;
     void OnDisable() override;
     // Half the view's height at `distance` in front of the camera.

@@ -33,7 +33,7 @@ class RoutineScheduler;
 //   OnDestroy  once, when destroyed, if Awake ran.
 // An exception thrown from a callback is logged as an error and the engine goes on.
 class Component : public Object {
-  public:
+public:
     ~Component() override;
 
     virtual void Awake() {}
@@ -79,10 +79,10 @@ class Component : public Object {
     template <class T>
     std::vector<T*> GetComponentsInParent() const;
 
-  protected:
+protected:
     Component() = default;
 
-  private:
+private:
     friend class detail::World;
     friend class detail::RoutineScheduler;
 

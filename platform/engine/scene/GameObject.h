@@ -39,7 +39,7 @@ concept KeepsBaseLateUpdate = requires {
 // transform (always the first component) and further components, which it owns.
 // New objects are roots of the active scene. Use handles to keep one.
 class GameObject final : public Object {
-  public:
+public:
     // Needs a live Engine. The pointer stays valid until the object is destroyed.
     static GameObject* Create(std::string name = "GameObject", TransformKind kind = TransformKind::Plain);
     // The first object active in the hierarchy with that name, in creation
@@ -97,7 +97,7 @@ class GameObject final : public Object {
     // In component order; the transform is at 0. nullptr when out of range.
     Component* GetComponentAtIndex(int index) const noexcept;
 
-  private:
+private:
     friend class detail::World;
     enum class Scope { Self, Children, Parents };
     // Calls visit for the components in scope until it returns true.

@@ -23,7 +23,7 @@ class Handle {
     static_assert(std::is_base_of_v<Object, T> || std::is_same_v<Object, T>,
                   "Handle<T> needs an engine object type");
 
-  public:
+public:
     Handle() = default;
     // Implicit, so a T* can be passed where a handle is kept.
     Handle(T* object) {  // NOLINT(google-explicit-constructor)
@@ -48,7 +48,7 @@ class Handle {
     bool operator==(std::nullptr_t) const noexcept { return Get() == nullptr; }
     std::size_t Hash() const noexcept { return (std::size_t{slot_} << 32) ^ generation_; }
 
-  private:
+private:
     template <class>
     friend class Handle;
     static std::uint32_t SlotOf(const Object* object);

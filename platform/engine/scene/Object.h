@@ -13,7 +13,7 @@ class World;
 // Base of scene objects and components. The engine owns every object; other
 // code keeps Handle<T>s and uses raw pointers only within one call.
 class Object {
-  public:
+public:
     virtual ~Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
@@ -41,10 +41,10 @@ class Object {
     // applies to the object's root.
     static void DontDestroyOnLoad(Object* object);
 
-  protected:
+protected:
     Object();
 
-  private:
+private:
     template <class>
     friend class Handle;
     friend class detail::World;

@@ -16,7 +16,7 @@ namespace engine {
 //   anchoredPosition
 // so a change of the parent's size moves the children with their anchors.
 class RectTransform final : public Transform {
-  public:
+public:
     Vector2 anchorMin() const noexcept { return anchorMin_; }
     void SetAnchorMin(Vector2 value) { anchorMin_ = value; }
     Vector2 anchorMax() const noexcept { return anchorMax_; }
@@ -42,7 +42,7 @@ class RectTransform final : public Transform {
     Vector3 localPosition() const override;
     void SetLocalPosition(Vector3 position) override;
 
-  private:
+private:
     friend class detail::World;
     RectTransform() = default;
 

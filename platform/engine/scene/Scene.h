@@ -14,7 +14,7 @@ class World;
 // active scene, where new objects go, and the persistent scene
 // "DontDestroyOnLoad", where kept objects go. Hidden objects belong to none.
 class Scene {
-  public:
+public:
     Scene(std::string name, int handle);
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -29,7 +29,7 @@ class Scene {
     std::vector<GameObject*> GetRootGameObjects() const;
     int rootCount() const;
 
-  private:
+private:
     friend class detail::World;
     std::string name_;
     int handle_;

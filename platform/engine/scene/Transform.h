@@ -14,7 +14,7 @@ namespace engine {
 // made with it. World values compose local ones from the root down:
 // world point = parent's world transform of (localPosition + localRotation * (localScale ⊙ p)).
 class Transform : public Component {
-  public:
+public:
     Transform* parent() const noexcept { return parent_; }
     // Moves this object under `parent` (nullptr: to the root of its scene), as
     // its last child. With worldPositionStays the world position, rotation and
@@ -72,10 +72,10 @@ class Transform : public Component {
         return Quaternion::Inverse(rotation()) * direction;
     }
 
-  protected:
+protected:
     Transform() = default;
 
-  private:
+private:
     friend class detail::World;
 
     Transform* parent_ = nullptr;

@@ -10,7 +10,7 @@ namespace engine {
 // The root of a piece of UI: how it is drawn and sorted. Its layout needs no
 // update step, since rectangles are computed when they are read.
 class Canvas final : public Component {
-  public:
+public:
     // Brings every canvas's layout up to date: always the case here.
     static void ForceUpdateCanvases() {}
 
@@ -28,7 +28,7 @@ class Canvas final : public Component {
     float scaleFactor() const noexcept { return scaleFactor_; }
     void SetScaleFactor(float factor) { scaleFactor_ = factor; }
 
-  private:
+private:
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
     Handle<Camera> worldCamera_;
     int sortingOrder_ = 0;

@@ -15,7 +15,7 @@ enum class DateTimeKind { Unspecified, Utc, Local };
 // 0001-01-01 00:00:00, with its kind. Comparisons and differences look at the
 // ticks alone, whatever the kinds.
 class DateTime {
-  public:
+public:
     // Days from 0001-01-01 to the Unix epoch, 1970-01-01.
     static constexpr std::int64_t kDaysToUnixEpoch = 719'162;
     static constexpr std::int64_t kUnixEpochTicks = kDaysToUnixEpoch * TimeSpan::kTicksPerDay;
@@ -75,7 +75,7 @@ class DateTime {
     constexpr bool operator==(const DateTime& other) const { return ticks_ == other.ticks_; }
     constexpr auto operator<=>(const DateTime& other) const { return ticks_ <=> other.ticks_; }
 
-  private:
+private:
     std::int64_t ticks_ = 0;
     DateTimeKind kind_ = DateTimeKind::Unspecified;
 };

@@ -11,7 +11,7 @@ namespace engine {
 // A clock time with its offset from UTC: one instant, told as a place's
 // clock shows it. Comparisons and differences look at the instant alone.
 class DateTimeOffset {
-  public:
+public:
     constexpr DateTimeOffset() = default;
     // A UTC time gets the offset 0; any other is taken as local time and gets
     // the local offset at that instant.
@@ -40,7 +40,7 @@ class DateTimeOffset {
     constexpr bool operator==(const DateTimeOffset& other) const { return utcTicks() == other.utcTicks(); }
     constexpr auto operator<=>(const DateTimeOffset& other) const { return utcTicks() <=> other.utcTicks(); }
 
-  private:
+private:
     DateTime clockTime_;
     TimeSpan offset_;
 };

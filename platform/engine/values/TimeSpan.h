@@ -7,7 +7,7 @@ namespace engine {
 
 // A signed length of time in ticks of 100 nanoseconds, the resolution of DateTime.
 class TimeSpan {
-  public:
+public:
     static constexpr std::int64_t kTicksPerMillisecond = 10'000;
     static constexpr std::int64_t kTicksPerSecond = 1000 * kTicksPerMillisecond;
     static constexpr std::int64_t kTicksPerMinute = 60 * kTicksPerSecond;
@@ -51,7 +51,7 @@ class TimeSpan {
     constexpr TimeSpan operator-() const { return TimeSpan(-ticks_); }
     constexpr auto operator<=>(const TimeSpan&) const = default;
 
-  private:
+private:
     static TimeSpan FromUnits(double value, std::int64_t ticksPerUnit);
     constexpr double In(std::int64_t ticksPerUnit) const {
         return static_cast<double>(ticks_) / static_cast<double>(ticksPerUnit);

@@ -18,7 +18,7 @@ namespace OrvexGames {
 // the same one by a stable identity, never by address: an object made where a
 // gone one lived is someone else.
 class EventObject {
-  public:
+public:
     EventObject() = default;
     // Implicit, so that `this` or any engine object can be passed as it is.
     template <class T>
@@ -44,7 +44,7 @@ class EventObject {
     // class's static userdata, or the script's value.
     void Push(lua_State* L) const;
 
-  private:
+private:
     static EventObject OfParticipant(const IGameEvent* participant);
 
     struct Participant {

@@ -16,7 +16,7 @@ class GameObject;
 // Lets an object's animation clips raise bus events, and callers subscribe to
 // the events of that object only. Clips call "Emit" with the event name.
 class OrvexAnimationEventSupport : public engine::AnimationEventReceiver, public OrvexGames::IGameEvent {
-  public:
+public:
     static constexpr const char* kLuaName = "OrvexAnimationEventSupport";
 
     // Its subscriptions end with it.

@@ -37,7 +37,7 @@ bool LooksLikeJson(std::string_view text) {
 // are numbered and rendered in full only the first time; the top table counts
 // as seen from the start, so a table that contains itself ends in a marker.
 class TableDump {
-  public:
+public:
     explicit TableDump(lua_State* L) : L_(L) {}
 
     std::string Render(int table) {
@@ -48,7 +48,7 @@ class TableDump {
         return std::move(out_);
     }
 
-  private:
+private:
     void FindShared(int top) {
         std::unordered_set<const void*> seen{lua_topointer(L_, top)};
         lua_newtable(L_);  // the work list, last in, first out

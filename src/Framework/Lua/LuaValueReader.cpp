@@ -21,7 +21,7 @@ constexpr const char* kVector = " field expected to be vector3 got ";
 
 // A value read, on the running thread's stack while the reader looks at it.
 class Field {
-  public:
+public:
     explicit Field(const lua::Ref& value) : L_(LuaMap::Thread()), index_(lua_gettop(L_) + 1) {
         value.Push(L_);
     }
@@ -42,7 +42,7 @@ class Field {
                                                                         : nullptr;
     }
 
-  private:
+private:
     lua_State* L_;
     int index_;
 };

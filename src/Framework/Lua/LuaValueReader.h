@@ -20,7 +20,7 @@ namespace OrvexGames {
 // is a script error that names the key and ends with the value's debug text.
 // Fields of a state are read through its wrapper, so a running handler records them.
 class LuaValueReader {
-  public:
+public:
     using ITableLikeWrapper = Reactive::ITableLikeWrapper;
 
     // How a plain number stands for a vector.
@@ -70,7 +70,7 @@ class LuaValueReader {
         return res != nullptr;
     }
 
-  private:
+private:
     static void* TryReadHostObject(ITableLikeWrapper& table, std::string_view key, const lua::TypeInfo& type,
                                    bool throwOnTypeMismatch);
 };

@@ -10,7 +10,7 @@ namespace OrvexGames {
 // Small operations on vectors that scripts call as methods of vector values.
 // Each returns a new vector; the receiver stays as it was.
 class VectorExtensions {
-  public:
+public:
     using Vector2 = engine::Vector2;
     using Vector3 = engine::Vector3;
 

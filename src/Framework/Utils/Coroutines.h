@@ -10,7 +10,7 @@ namespace OrvexGames {
 // starts on a component; the routines handed over run under that component.
 // Building a chain starts nothing.
 class Coroutines {
-  public:
+public:
     // c2 starts once c1 has ended; the chain ends when c2 has.
     static engine::Routine Chain(engine::Routine c1, engine::Routine c2);
     // c2 is called once, after c1 has ended: inside the call that starts the

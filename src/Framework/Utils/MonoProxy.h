@@ -11,7 +11,7 @@ namespace OrvexGames {
 // process-wide services: it is in no scene, is never saved and survives scene
 // loads.
 class MonoProxy {
-  public:
+public:
     static constexpr const char* MONO_PROXY_ID = "MONO_PROXY";
 
     // Puts a new component of kind T on the host object, made when missing,

@@ -27,7 +27,7 @@ namespace OrvexGames {
 // created meanwhile), then advances the running tasks from last to first and
 // drops those that stopped for good.
 class Timer final : public engine::Component {
-  public:
+public:
     static constexpr const char* kLuaName = "OrvexGames.Timer";
     using TaskList = std::vector<std::shared_ptr<TimerTask>>;
 
@@ -77,7 +77,7 @@ class Timer final : public engine::Component {
 
     void Update() override;
 
-  private:
+private:
     friend class TimerTask;
 
     static void StartWaitingTasks();

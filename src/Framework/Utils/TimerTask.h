@@ -29,7 +29,7 @@ class Timer;
 // Host actions run directly, inside the call that triggers them; the forms
 // that take a Lua function run it in a new worker each time.
 class TimerTask : public std::enable_shared_from_this<TimerTask> {
-  public:
+public:
     static constexpr const char* kLuaName = "OrvexGames.TimerTask";
     using Action = std::function<void()>;
     using TaskAction = std::function<void(TimerTask&)>;
@@ -108,7 +108,7 @@ class TimerTask : public std::enable_shared_from_this<TimerTask> {
     bool Paused = false;
     bool IsUnique = false;
 
-  private:
+private:
     friend class Timer;
 
     // An action of the task. One that is replaced or cleared stays where it
@@ -164,11 +164,11 @@ class TimerTask : public std::enable_shared_from_this<TimerTask> {
     std::optional<std::pair<float, float>> randomizeTime;
     ActionField StepAction;
 
-  public:
+public:
     std::optional<std::string> tag;
     TaskOwner owner;
 
-  private:
+private:
     ActionField CompleteAction;
     ActionField StopAction;
 };

@@ -14,7 +14,7 @@ using Journal = std::vector<std::string>;
 
 // A component that writes each lifecycle callback into a journal.
 class Recorder : public engine::Component {
-  public:
+public:
     Recorder(Journal& journal, std::string label) : journal_(journal), label_(std::move(label)) {}
 
     void Awake() override { Note("Awake"); }
@@ -28,7 +28,7 @@ class Recorder : public engine::Component {
     void Note(const std::string& what) { journal_.push_back(label_ + "." + what); }
     const std::string& label() const { return label_; }
 
-  private:
+private:
     Journal& journal_;
     std::string label_;
 };

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <future>
 #include <sstream>
+#include <thread>
 
 #include "support/FrameLoop.h"
 #include "support/LoopbackServer.h"
@@ -167,6 +168,110 @@ TEST_F(HttpClientTest, AbortEndsTheRequestAtOnceWithoutACompletion) {
     server.ReleaseStalled();
     RunFrames(5);
     EXPECT_EQ(completions, 0);
+}
+
+// A client with small limits, so that the faults they catch show in a fraction of a second.
+class HttpClientLimitsTest : public ::testing::Test {
+protected:
+    static constexpr std::size_t kCap = 4096;
+
+    void Serve(const std::string& path, std::function<void(httplib::Response&)> answer) {
+        server.Handle(path, [answer](const httplib::Request&, httplib::Response& response) { answer(response); });
+    }
+    // A body of `size` bytes of which only the first half arrives while the test runs.
+    void ServeHalfThenStall(const std::string& path, std::size_t size) {
+        std::shared_future<void> released = bodiesHeld.get_future().share();
+        Serve(path, [size, released](httplib::Response& response) {
+            response.set_content_provider(size, "application/octet-stream",
+                                          [size, released](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                              if (offset > 0) released.wait_for(LoopbackServer::kStallLimit);
+                                              return sink.write(std::string(size / 2, 'x').data(), size / 2);
+                                          });
+        });
+    }
+    std::shared_ptr<HttpTransfer> Run(const HttpRequest& request) {
+        auto transfer = client.Send(request);
+        EXPECT_TRUE(RunFramesUntil(
+            [&] {
+                client.WaitForActivity(20ms);
+                client.Pump();
+            },
+            [&] { return transfer->IsDone(); }));
+        return transfer;
+    }
+
+    TemporaryFolder served;
+    TemporaryFolder downloads;
+    LoopbackServer server{served.Path()};
+    HttpClient client{HttpSettings{.inactivityTimeout = 300ms, .maxBodyBytes = kCap}};
+    // Gone before the server, which lets held bodies go on.
+    std::promise<void> bodiesHeld;
+};
+
+TEST_F(HttpClientLimitsTest, ARequestThatMovesNothingForTheTimeOutFails) {
+    server.Stall("/stalled");
+    ServeHalfThenStall("/half", 2000);
+    for (const std::string path : {"/stalled", "/half"}) {
+        SCOPED_TRACE(path);
+        const auto started = std::chrono::steady_clock::now();
+        auto transfer = Run({.url = server.Url(path)});
+        EXPECT_EQ(transfer->Result(), HttpResult::ConnectionError);
+        EXPECT_EQ(transfer->Error(), "Nothing sent or received for 300 ms");
+        EXPECT_LT(std::chrono::steady_clock::now() - started, LoopbackServer::kStallLimit);
+    }
+    server.ReleaseStalled();
+}
+
+TEST_F(HttpClientLimitsTest, ABodyInMemoryPastTheCapFails) {
+    Serve("/endless", [](httplib::Response& response) {
+        response.set_chunked_content_provider("application/octet-stream", [](std::size_t, httplib::DataSink& sink) {
+            return sink.write(std::string(1024, 'x').data(), 1024);
+        });
+    });
+    Serve("/announced", [](httplib::Response& response) { response.set_content(std::string(kCap + 1, 'x'), "a/b"); });
+    for (const std::string path : {"/endless", "/announced"}) {
+        SCOPED_TRACE(path);
+        auto transfer = Run({.url = server.Url(path)});
+        EXPECT_EQ(transfer->Result(), HttpResult::DataProcessingError);
+        EXPECT_EQ(transfer->Error(), "The response body is larger than 4096 bytes");
+        EXPECT_LE(transfer->Body().size(), kCap);
+    }
+}
+
+TEST_F(HttpClientLimitsTest, SlowSteadyBodiesAndBodiesWithinTheCapArrive) {
+    Serve("/trickle", [](httplib::Response& response) {
+        // Longer in all than the time-out, but never quiet for that long.
+        response.set_chunked_content_provider("text/plain", [](std::size_t offset, httplib::DataSink& sink) {
+            if (offset >= 800) {
+                sink.done();
+                return true;
+            }
+            std::this_thread::sleep_for(60ms);
+            return sink.write(std::string(100, 't').data(), 100);
+        });
+    });
+    Serve("/full", [](httplib::Response& response) { response.set_content(std::string(kCap, 'f'), "text/plain"); });
+    served.Write("big.bin", std::string(300'000, 'b'));
+
+    struct Case {
+        HttpRequest request;
+        std::uint64_t bytes;
+    };
+    for (const Case& c : {Case{{.url = server.Url("/trickle")}, 800}, Case{{.url = server.Url("/full")}, kCap},
+                          Case{{.url = server.Url("/big.bin"), .downloadPath = downloads.Path() / "big.bin"},
+                               300'000}}) {
+        SCOPED_TRACE(c.request.url);
+        auto transfer = Run(c.request);
+        EXPECT_EQ(transfer->Result(), HttpResult::Success) << transfer->Error();
+        EXPECT_EQ(transfer->DownloadedBytes(), c.bytes);
+    }
+}
+
+TEST_F(HttpClientLimitsTest, ARefusedConnectionReadsTheSameEachTime) {
+    const std::string closedPort = LoopbackServer().Url("/any");
+    const std::string first = Run({.url = closedPort})->Error();
+    EXPECT_EQ(first.find(" ms"), std::string::npos) << first;
+    for (int attempt = 0; attempt < 3; ++attempt) EXPECT_EQ(Run({.url = closedPort})->Error(), first);
 }
 
 struct FailureCase {

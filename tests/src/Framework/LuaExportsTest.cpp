@@ -17,7 +17,7 @@ namespace {
 using OrvexGames::LuaMap;
 
 class LuaExportsTest : public ::testing::Test {
-  protected:
+protected:
     LuaExportsTest() {
         engine::Application::SetPersistentDataPath(folder.Path().string());
         LuaExports::Export();

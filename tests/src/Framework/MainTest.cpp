@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "Config/Config.h"
 #include "Framework/Main.h"
@@ -9,7 +10,11 @@
 
 namespace {
 
+using namespace std::chrono_literals;
+using testing_support::LoopbackServer;
 using testing_support::ShellStartup;
+
+constexpr const char* kShellCatalog = "/shell/Android/catalog.json";
 
 constexpr const char* kAppBoot =
     "l('app_boot in ' .. BASE_ADDRESS .. (currentRunningWorker() and ', in a worker' or ''))\n"
@@ -26,7 +31,7 @@ constexpr const char* kNoConnection =
     "function setNoConnectionWarning(visible) end\n";
 
 class MainTest : public ::testing::Test {
-  protected:
+protected:
     MainTest() {
         shell.ReplaceBootScript("app_boot", kAppBoot);
         shell.ReplaceBootScript("no_connection", kNoConnection);
@@ -41,9 +46,21 @@ class MainTest : public ::testing::Test {
         for (const auto& request : shell.Server().Requests()) paths.push_back(request.path);
         return paths;
     }
+    std::vector<std::string> Warnings() {
+        std::vector<std::string> texts;
+        for (const auto& entry : shell.log.Entries()) {
+            if (entry.level == engine::LogLevel::Warning) texts.push_back(entry.text);
+        }
+        return texts;
+    }
 
     ShellStartup shell;
 };
+
+bool Logged(const ShellStartup& shell, const std::string& text) {
+    const auto texts = shell.log.Texts();
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
 
 TEST_F(MainTest, StartUpRunsTheBootScriptsTheCatalogAndTheMainScriptThenTheFirstLevel) {
     shell.ReplaceBootScript("no_connection", std::string(kNoConnection) +
@@ -64,6 +81,95 @@ TEST_F(MainTest, AShellCatalogServerThatFailsIsAskedAgainUntilItAnswers) {
     Main& main = shell.Start();
     ASSERT_TRUE(shell.TickUntil([&] { return main.StartupCompleted(); }));
     EXPECT_EQ(shell.Server().RequestCount("/shell/Android/catalog.json"), 4);
+}
+
+struct CatalogFault {
+    std::string name;
+    // Breaks the shell catalog's answer; returns the reason of the failure.
+    std::function<std::string(ShellStartup&)> arrange;
+};
+
+void PrintTo(const CatalogFault& fault, std::ostream* out) { *out << fault.name; }
+
+class MainCatalogFaultTest : public MainTest, public ::testing::WithParamInterface<CatalogFault> {};
+
+TEST_P(MainCatalogFaultTest, EachReasonIsLoggedOnceWhileTheLoadIsTriedAgain) {
+    shell.ServeShell({{"main", kMain}});
+    const std::string reason = GetParam().arrange(shell);
+    shell.UseFrameClock(0.25f);
+    Main& main = shell.Start();
+    shell.Tick(48);
+    EXPECT_FALSE(main.StartupCompleted());
+    ASSERT_TRUE(Config::ServerPath);
+    EXPECT_EQ(Warnings(), std::vector<std::string>{"Shell catalog " + *Config::ServerPath + kShellCatalog +
+                                                   " failed: " + reason + ", retrying"});
+    EXPECT_LE(shell.Server().RequestCount(kShellCatalog), 12);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, MainCatalogFaultTest,
+    ::testing::Values(
+        CatalogFault{"ServerError",
+                     [](ShellStartup& shell) {
+                         shell.Server().FailTimes(kShellCatalog, 1000);
+                         return std::string("HTTP/1.1 500 Internal Server Error");
+                     }},
+        CatalogFault{"CutConnection",
+                     [](ShellStartup& shell) {
+                         shell.Server().CloseConnection(kShellCatalog);
+                         return std::string("transfer closed with outstanding read data remaining");
+                     }},
+        CatalogFault{"NotJson",
+                     [](ShellStartup& shell) {
+                         shell.Serve("shell/Android/catalog.json", "<html>gateway</html>");
+                         return std::string("not JSON");
+                     }},
+        CatalogFault{"DeadServer",
+                     [](ShellStartup&) {
+                         const std::string closed = LoopbackServer().Url("");
+                         Config::APP_BOOT_PROVIDER = closed + "/app-boot";
+                         const std::string port = closed.substr(closed.rfind(':') + 1);
+                         return "Failed to connect to 127.0.0.1 port " + port + ": Couldn't connect to server";
+                     }}),
+    [](const ::testing::TestParamInfo<CatalogFault>& fault) { return fault.param.name; });
+
+TEST_F(MainTest, CatalogAttemptsBackOffFromOneFrameToFiveSeconds) {
+    shell.ServeShell({{"main", kMain}});
+    shell.Server().FailTimes(kShellCatalog, 1000);
+    shell.UseFrameClock(1.0f / 60);
+    shell.Start();
+    std::vector<double> attempts;
+    while (shell.Now() < 40) {
+        shell.Tick();
+        if (shell.Server().RequestCount(kShellCatalog) > static_cast<int>(attempts.size())) {
+            attempts.push_back(shell.Now());
+        }
+    }
+    // Each wait lasts its delay, and a failure takes a frame or two on top.
+    ASSERT_GE(attempts.size(), 14u);
+    double delay = 1.0 / 60;
+    for (std::size_t i = 1; i < attempts.size(); ++i, delay = std::min(delay * 2, 5.0)) {
+        const double gap = attempts[i] - attempts[i - 1];
+        EXPECT_GE(gap, delay) << i;
+        EXPECT_LT(gap, delay + 0.5) << i;
+    }
+}
+
+TEST(MainStalledCatalogTest, AStalledShellCatalogServerTimesOutAndIsAskedAgain) {
+    ShellStartup shell(http::HttpSettings{.inactivityTimeout = 200ms});
+    shell.ReplaceBootScript("app_boot", kAppBoot);
+    shell.ReplaceBootScript("no_connection", kNoConnection);
+    shell.ServeShell({{"main", kMain}});
+    shell.Server().Stall(kShellCatalog);
+    Main& main = shell.Start();
+    auto timedOut = [&] {
+        return Config::ServerPath && Logged(shell, "Shell catalog " + *Config::ServerPath + kShellCatalog +
+                                                       " failed: Nothing sent or received for 200 ms, retrying");
+    };
+    ASSERT_TRUE(shell.TickUntil(timedOut, 100));
+    EXPECT_FALSE(main.StartupCompleted());
+    shell.Server().ReleaseStalled();
+    EXPECT_TRUE(shell.TickUntil([&] { return main.StartupCompleted(); }));
 }
 
 TEST_F(MainTest, ABootScriptThatRaisesLeavesTheStartUpWaitingWhileUpdateRuns) {
@@ -105,11 +211,10 @@ TEST_F(MainTest, ScriptsPredownloadAndRunAModule) {
 TEST_F(MainTest, InTheEditorTheModuleOfTheGameIdRunsInPlaceOfTheFirstLevel) {
     engine::Application::SetEditor(true);
     Config::GameId = "game";
-    shell.Serve("shell/Lua/main.lua", kMain);
-    shell.Serve("game/main.lua", "l('module ' .. BASE_ADDRESS)");
-    shell.Serve("shell/Android/catalog.json",
-                R"({"entries":[{"key":"shell/Lua/main.lua","file":"../Lua/main.lua","kind":"text"},)"
-                R"({"key":"game/Lua/main.lua","file":"../../game/main.lua","kind":"text"}]})");
+    shell.ServeShell({{"main", kMain}});
+    shell.Serve("games/game/Android/catalog.json",
+                R"({"entries":[{"key":"game/Lua/main.lua","file":"../Lua/main.lua","kind":"text"}]})");
+    shell.Serve("games/game/Lua/main.lua", "l('module ' .. BASE_ADDRESS)");
     Main& main = shell.Start();
     ASSERT_TRUE(shell.TickUntil([&] { return main.StartupCompleted(); }));
     EXPECT_EQ(shell.log.Texts(), (std::vector<std::string>{"\"app_boot in boot, in a worker\"", "\"main\"",
@@ -141,16 +246,31 @@ TEST(MainLoadingTest, TheStartUpsLoadsReachTheScriptsLoadingHooks) {
     ShellStartup shell;
     shell.ReplaceBootScript("app_boot", kAppBoot);
     shell.ServeShell({{"main", kMain}});
-    shell.Server().Stall("/shell/Android/catalog.json");
+    shell.Server().Stall(kShellCatalog);
     Main& main = shell.Start();
-    auto logged = [&](const std::string& text) {
-        const auto texts = shell.log.Texts();
-        return std::find(texts.begin(), texts.end(), text) != texts.end();
-    };
-    ASSERT_TRUE(shell.TickUntil([&] { return logged("\"Loading...\""); }));
+    ASSERT_TRUE(shell.TickUntil([&] { return Logged(shell, "\"Loading...\""); }));
     EXPECT_FALSE(main.StartupCompleted());
     shell.Server().ReleaseStalled();
-    EXPECT_TRUE(shell.TickUntil([&] { return main.StartupCompleted() && logged("\"Loading done\""); }));
+    EXPECT_TRUE(shell.TickUntil([&] { return main.StartupCompleted() && Logged(shell, "\"Loading done\""); }));
+}
+
+TEST(MainLoadingTest, AShellCatalogThatNeverArrivesShowsLoadingAndAfterTenSecondsTheNoConnectionWarning) {
+    ShellStartup shell;
+    shell.ReplaceBootScript("app_boot", kAppBoot);
+    shell.ServeShell({{"main", kMain}});
+    shell.Server().FailTimes(kShellCatalog, 1000);
+    shell.UseFrameClock(0.25f);
+    Main& main = shell.Start();
+    ASSERT_TRUE(shell.TickUntil([&] { return Logged(shell, "\"Loading...\""); }, 20));
+    const double loading = shell.Now();
+    while (shell.Now() - loading < 10) shell.Tick();
+    EXPECT_FALSE(Logged(shell, "\"No connection: waiting for the content server\""));
+    shell.Tick(6);
+    EXPECT_TRUE(Logged(shell, "\"No connection: waiting for the content server\""));
+
+    shell.Server().FailTimes(kShellCatalog, 0);
+    EXPECT_TRUE(shell.TickUntil([&] { return main.StartupCompleted() && Logged(shell, "\"Loading done\""); }));
+    EXPECT_TRUE(Logged(shell, "\"Connection is back\""));
 }
 
 TEST(MainModuleIdTest, TheFirstCharacterMustBeALetterAndOneTrailingSlashGoes) {

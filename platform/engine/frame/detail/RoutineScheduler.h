@@ -14,7 +14,7 @@ namespace engine::detail {
 
 // Runs the routines of all components. Private to the engine.
 class RoutineScheduler {
-  public:
+public:
     RoutineScheduler() = default;
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
@@ -35,7 +35,7 @@ class RoutineScheduler {
     void ResumeEndOfFrame();
     std::size_t runningCount() const noexcept;
 
-  private:
+private:
     using Status = RoutineRun::Status;
     void Advance(const std::shared_ptr<RoutineRun>& run);
     // Takes up what the run waits for next; true when that is over already.

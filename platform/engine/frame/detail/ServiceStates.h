@@ -10,7 +10,7 @@ namespace engine::detail {
 // and destroyed with the engine in reverse order of making. A service owns
 // its state type in its own wing, so adding a service touches no shared header.
 class ServiceStates {
-  public:
+public:
     ServiceStates() = default;
     ServiceStates(const ServiceStates&) = delete;
     ServiceStates& operator=(const ServiceStates&) = delete;
@@ -30,7 +30,7 @@ class ServiceStates {
         return *static_cast<S*>(slots_[id]);
     }
 
-  private:
+private:
     struct AnyHolder {
         virtual ~AnyHolder() = default;
     };

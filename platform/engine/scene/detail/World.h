@@ -23,7 +23,7 @@ class RoutineScheduler;
 // The scene graph and the component lifecycle. Private to the engine; the
 // public classes forward here.
 class World {
-  public:
+public:
     explicit World(RoutineScheduler& routines);
     World(const World&) = delete;
     World& operator=(const World&) = delete;
@@ -60,7 +60,7 @@ class World {
     // Destroys everything (the engine's end).
     void Shutdown();
 
-  private:
+private:
     void Sync(Component& component);
     void RefreshHierarchy(GameObject& top);
     void DestroyObject(GameObject& object);

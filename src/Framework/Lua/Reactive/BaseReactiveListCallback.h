@@ -24,7 +24,7 @@ namespace Reactive {
 // order after the item handlers of a run.
 template <class T>
 class BaseReactiveListCallback : public ValidateHandler, public IStopTrackingNotify {
-  public:
+public:
     using Items = std::vector<std::shared_ptr<ReactiveState>>;
 
     class UpdateHandler : public ValidateHandler, public std::enable_shared_from_this<UpdateHandler> {
@@ -153,7 +153,7 @@ class BaseReactiveListCallback : public ValidateHandler, public IStopTrackingNot
         return rs.Guid();
     }
 
-  protected:
+protected:
     explicit BaseReactiveListCallback(std::optional<std::string> keyField)
         : keyField_(std::move(keyField)),
           rearrangeValidationHandler_(std::make_shared<RerrangeCallback>(*this)) {}
@@ -165,7 +165,7 @@ class BaseReactiveListCallback : public ValidateHandler, public IStopTrackingNot
     virtual void RemoveItem(const T& entry) = 0;
     virtual void RearrangedItems(const std::vector<T>& entries) = 0;
 
-  private:
+private:
     // The entry is made untracked: what it reads is no input of the list, and
     // recording it would re-run the whole list for a change of one item.
     std::shared_ptr<UpdateHandler> MakeUpdateHandler(std::shared_ptr<ReactiveState> item,

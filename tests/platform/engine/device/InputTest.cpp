@@ -39,7 +39,7 @@ Touch At(float x, float y, TouchPhase phase, int finger = 0) {
 }
 
 class EngineInput : public ::testing::Test {
-  protected:
+protected:
     engine::Engine engine;
 };
 

@@ -24,7 +24,7 @@ using ::testing::IsEmpty;
 
 // An operation of another layer, finished by the test.
 class FakeOperation : public engine::Awaitable {
-  public:
+public:
     bool IsDone() const override { return done; }
     bool done = false;
 };
@@ -216,7 +216,7 @@ TEST_F(EngineRoutines, ARoutineCanAwaitARoutineRunningElsewhere) {
 
 // A chained routine as a state machine: the first routine, then an action.
 class Chain : public engine::RoutineSteps {
-  public:
+public:
     Chain(Routine first, std::function<void()> then) : first_(std::move(first)), then_(std::move(then)) {}
     Wait Step() override {
         switch (step_++) {
@@ -230,7 +230,7 @@ class Chain : public engine::RoutineSteps {
         }
     }
 
-  private:
+private:
     Routine first_;
     std::function<void()> then_;
     int step_ = 0;

@@ -19,7 +19,7 @@ using engine::Time;
 
 // Notes the clock each Update.
 class ClockReader : public engine::Component {
-  public:
+public:
     void Update() override {
         deltas.push_back(Time::deltaTime());
         frames.push_back(Time::frameCount());

@@ -20,13 +20,13 @@ using engine::GameObject;
 using ::testing::ElementsAre;
 
 class ClipListener : public engine::AnimationEventReceiver {
-  public:
+public:
     ClipListener(Journal& journal, std::string label) : journal_(journal), label_(std::move(label)) {}
     void ReceiveAnimationEvent(const AnimationEvent& event) override {
         journal_.push_back(label_ + "." + event.functionName + "(" + event.stringParameter + ")");
     }
 
-  private:
+private:
     Journal& journal_;
     std::string label_;
 };

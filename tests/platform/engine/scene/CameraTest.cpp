@@ -30,7 +30,7 @@ Camera* MakeCamera(const char* name, bool tagged) {
 }
 
 class EngineCamera : public ::testing::Test {
-  protected:
+protected:
     EngineCamera() { engine::Screen::SetResolution(1000, 500); }
     engine::Engine engine;
 };

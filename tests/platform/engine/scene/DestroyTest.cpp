@@ -112,11 +112,11 @@ TEST(EngineDestroy, AComponentThatWasNeverAwokenGetsNoCallbacks) {
 
 // Destroys another object from its Update.
 class Killer : public engine::Component {
-  public:
+public:
     explicit Killer(Handle<GameObject> victim) : victim_(victim) {}
     void Update() override { Object::Destroy(victim_); }
 
-  private:
+private:
     Handle<GameObject> victim_;
 };
 

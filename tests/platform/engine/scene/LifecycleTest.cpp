@@ -74,7 +74,7 @@ TEST(EngineLifecycle, ADisabledComponentIsAwokenButNotEnabledStartedOrUpdatedUnt
 
 // Adds a Recorder to its own object during its first Update.
 class Spawner : public engine::Component {
-  public:
+public:
     explicit Spawner(Journal& journal) : journal_(journal) {}
     void Update() override {
         journal_.push_back("spawner.Update");
@@ -84,7 +84,7 @@ class Spawner : public engine::Component {
         }
     }
 
-  private:
+private:
     Journal& journal_;
     bool spawned_ = false;
 };
@@ -185,7 +185,7 @@ TEST(EngineLifecycle, OneFrameRunsItsStepsInTheFixedOrder) {
 }
 
 class Throwing : public engine::Component {
-  public:
+public:
     void Update() override { throw std::runtime_error("boom in Update"); }
 };
 

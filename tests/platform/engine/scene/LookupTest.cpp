@@ -18,15 +18,15 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 class Widget : public engine::Component {
-  public:
+public:
     explicit Widget(std::string id) : id_(std::move(id)) {}
     const std::string& id() const { return id_; }
 
-  private:
+private:
     std::string id_;
 };
 class Button : public Widget {
-  public:
+public:
     using Widget::Widget;
 };
 class Other : public engine::Component {};

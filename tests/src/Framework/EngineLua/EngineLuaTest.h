@@ -10,7 +10,7 @@ namespace engine_lua_test {
 // A live engine and its Lua types published under their global keys, in the
 // registry's order.
 class EngineLuaTest : public testing_support::ShellLua {
-  protected:
+protected:
     EngineLuaTest();
 
     // The message of the script error `code` raises; empty (and a failure) when it raises none.

@@ -28,7 +28,7 @@ using testing_support::LogEntry;
 // converter; "hero" and "villain" have the component ("heroEvents",
 // "villainEvents"), "prop" has none. Scripts note what reached them in "got".
 class AnimationEventsLua : public testing_support::ShellLua {
-  protected:
+protected:
     AnimationEventsLua() {
         LuaMap::RegisterSimpleAction<const OrvexAnimationEvent&>();
         LuaMap::RegisterType<GameObject>("GameObject");

@@ -23,7 +23,7 @@ using ::testing::ElementsAre;
 
 // Two animated objects, each with the component, and what reached their actions.
 class AnimationEventSupport : public ::testing::Test {
-  protected:
+protected:
     AnimationEventSupport() {
         for (GameObject* object : {hero, villain}) {
             object->AddComponent<OrvexAnimationEventSupport>()->On(

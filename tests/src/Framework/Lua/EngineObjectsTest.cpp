@@ -10,7 +10,7 @@ namespace {
 using OrvexGames::LuaMap;
 
 class EngineObjectsTest : public testing_support::ShellLua {
-  protected:
+protected:
     EngineObjectsTest() {
         lua::Class<engine::GameObject>(LuaMap::Lua(), "GameObject")
             .Property("name", [](const engine::GameObject& object) { return object.name(); });

@@ -91,7 +91,7 @@ struct Case {
 };
 
 class LuaValueReaderTest : public testing_support::ShellLua {
-  protected:
+protected:
     LuaValueReaderTest() {
         ReactiveState::RegisterLuaExports();
         LuaMap::RegisterType<engine::Vector3>("Vec3");

@@ -20,7 +20,7 @@ using Level = engine::LogLevel;
 
 // Scripts in a content folder, listed by a catalog of that folder.
 class ScriptLoaderTest : public testing_support::ShellLua {
-  protected:
+protected:
     ScriptLoaderTest() {
         Main::SetContentSystem(&content);
         engine.AddPump([this] { http.Pump(); });

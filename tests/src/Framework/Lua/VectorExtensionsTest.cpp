@@ -12,7 +12,7 @@ namespace {
 using OrvexGames::LuaMap;
 
 class VectorExtensionsTest : public testing_support::ShellLua {
-  protected:
+protected:
     VectorExtensionsTest() {
         LuaMap::RegisterType<engine::Vector3>("Vec3");
         LuaMap::RegisterType<engine::Vector2>("Vec2");

@@ -30,7 +30,7 @@ engine::Routine Frames(Journal* journal, std::string name, int frames) {
 }
 
 class CoroutinesTest : public ::testing::Test {
-  protected:
+protected:
     std::function<void()> Note(std::string text) {
         return [this, text] { journal.push_back(text); };
     }

@@ -25,7 +25,7 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 class TimerTest : public testing_support::ShellEngine {
-  protected:
+protected:
     TimerTask::Action Note(std::string text) {
         return [this, text] { journal.push_back(text); };
     }

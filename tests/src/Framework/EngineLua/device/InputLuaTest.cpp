@@ -10,7 +10,7 @@ using engine::Input;
 using engine::KeyCode;
 
 class EngineLuaInput : public EngineLuaTest {
-  protected:
+protected:
     EngineLuaInput() {
         engine::Touch touch;
         touch.fingerId = 3;

@@ -13,7 +13,7 @@ namespace {
 using OrvexGames::LuaMap;
 
 class EngineLuaResources : public EngineLuaTest {
-  protected:
+protected:
     EngineLuaResources()
         : texture(std::make_shared<engine::Texture2D>(512, 256)),
           sprite(std::make_shared<engine::Sprite>(texture, engine::Rect(0, 0, 200, 100),

@@ -16,7 +16,7 @@ using engine::CameraClearFlags;
 using OrvexGames::LuaMap;
 
 class EngineLuaCamera : public EngineLuaTest {
-  protected:
+protected:
     EngineLuaCamera() {
         engine::Screen::SetResolution(1000, 500);
         engine::GameObject* object = engine::GameObject::Create("Main Camera");

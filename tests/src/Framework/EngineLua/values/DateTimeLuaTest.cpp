@@ -7,7 +7,7 @@ namespace engine_lua_test {
 namespace {
 
 class EngineLuaDates : public EngineLuaTest {
-  protected:
+protected:
     EngineLuaDates() {
         engine::DateTime::SetUtcClock([] { return engine::DateTime(2024, 6, 1, 12, 0, 0); });
     }
