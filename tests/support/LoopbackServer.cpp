@@ -16,6 +16,7 @@ LoopbackServer::LoopbackServer(std::filesystem::path folder) : folder_(std::move
     server_.Put(".*", answer);
     server_.Patch(".*", answer);
     server_.Delete(".*", answer);
+    server_.set_tcp_nodelay(true);  // answers go out at once, not after the peer's delayed acknowledgement
     port_ = server_.bind_to_any_port("127.0.0.1");
     if (port_ <= 0) throw std::runtime_error("The loopback server found no free port");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
