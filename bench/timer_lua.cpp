@@ -10,7 +10,6 @@
 #include <string>
 
 #include "Framework/Lua/LuaMap.h"
-#include "Framework/LuaExports.h"
 #include "Framework/Utils/Timer.h"
 #include "Framework/Utils/TimerTask.h"
 #include "platform/engine/frame/Engine.h"
@@ -43,7 +42,7 @@ void RunWorkersScript() {
 void BM_TimerLuaOnFrame(benchmark::State& state) {
     engine::Engine engine;
     LuaMap::Init();
-    LuaExports::ReplaceCoroutineResume();
+    LuaMap::ReplaceCoroutineResume();
     RunWorkersScript();
     LuaMap::RegisterType<Timer>("Timer");
     LuaMap::RegisterType<TimerTask>("TimerTask");

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "Framework/Lua/LuaMap.h"
 #include "Framework/Lua/Reactive/ReactiveState.h"
 #include "Framework/LuaExports.h"
@@ -43,7 +46,12 @@ class LuaExportsTest : public ::testing::Test {
 
 TEST_F(LuaExportsTest, EntriesAreInTheirOneOrderAndEachPublishedGlobalHasItsKind) {
     int expected = 1;
+    std::vector<std::string> steps;
     for (const LuaExports::Entry& entry : LuaExports::Entries()) {
+        if (entry.number == 0) {
+            steps.push_back(std::to_string(expected - 1) + " " + entry.key);
+            continue;
+        }
         EXPECT_EQ(entry.number, expected++);
         if (entry.publish == nullptr) continue;
         const int type = LuaMap::Get(entry.key).Type();
@@ -53,6 +61,10 @@ TEST_F(LuaExportsTest, EntriesAreInTheirOneOrderAndEachPublishedGlobalHasItsKind
         EXPECT_EQ(type, isType ? LUA_TUSERDATA : LUA_TFUNCTION) << entry.key;
     }
     EXPECT_EQ(expected, 238);
+    // Each step after the entry it follows.
+    EXPECT_EQ(steps, (std::vector<std::string>{"227 coroutine.resume", "237 ComponentTweens", "237 VectorExtensions",
+                                               "237 ReactiveState.RegisterLuaExports",
+                                               "237 ProjectServices.RegisterLua"}));
     EXPECT_TRUE(log.Entries().empty());
 }
 
