@@ -29,7 +29,6 @@ void OnInterrupt(int) { interrupted = 1; }
 
 constexpr float kFixedStep = 1.0f / 60.0f;
 
-// The interpreter closes after everything that holds its values has let go.
 void CloseScripts() {
     Main::SetContentSystem(nullptr);
     OrvexGames::LuaMap::Close();

@@ -73,7 +73,6 @@ void BM_TimerLuaOnFrame(benchmark::State& state) {
         state.SetLabel("1000 Lua tasks; ratio = timer frame / direct worker calls");
         state.SetItemsProcessed(state.iterations() * kTasks);
     }
-    Timer::Close();
     LuaMap::Close();
 }
 BENCHMARK(BM_TimerLuaOnFrame)->Unit(benchmark::kMicrosecond);

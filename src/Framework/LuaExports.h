@@ -6,8 +6,16 @@
 // entries, and among them the named steps that replace a function of the
 // interpreter's own, extend published types and publish the reactive globals.
 class LuaExports {
-public:
-    enum class Kind { NamedType, UnnamedType, TypeWithDescriptor, TypedFunction, CallbackFunction, ExtensionType, Step };
+  public:
+    enum class Kind {
+        NamedType,
+        UnnamedType,
+        TypeWithDescriptor,
+        TypedFunction,
+        CallbackFunction,
+        ExtensionType,
+        Step
+    };
 
     // One row of the API: its number (0 for a step), its global key (a step's
     // name), its kind, and its publisher, which the module behind the row owns

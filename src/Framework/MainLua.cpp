@@ -5,7 +5,9 @@
 
 using OrvexGames::LuaMap;
 
-void MainLua::PublishPredownloadModule(const char* key) { LuaMap::RegisterFunction(key, &Main::LuaPreDownloadModule); }
+void MainLua::PublishPredownloadModule(const char* key) {
+    LuaMap::RegisterFunction(key, &Main::LuaPreDownloadModule);
+}
 
 void MainLua::PublishRunModuleMainLua(const char* key) {
     LuaMap::Register(key, lua::RawCallback(&Main::LuaRunModuleMainLua));

@@ -9,7 +9,9 @@ namespace {
 LuaReleaseList::Release places[static_cast<std::size_t>(LuaReleaseList::Holder::Count)] = {};
 }  // namespace
 
-LuaReleaseList::Place::Place(Holder holder, Release release) { places[static_cast<std::size_t>(holder)] = release; }
+LuaReleaseList::Place::Place(Holder holder, Release release) {
+    places[static_cast<std::size_t>(holder)] = release;
+}
 
 void LuaReleaseList::Run() {
     for (Release release : places) {

@@ -6,7 +6,6 @@
 #include "Framework/Lua/LuaMap.h"
 #include "Framework/Lua/Reactive/ReactiveState.h"
 #include "Framework/LuaExports.h"
-#include "Framework/Utils/Timer.h"
 #include "platform/engine/device/Application.h"
 #include "platform/engine/frame/Engine.h"
 #include "platform/engine/scene/GameObject.h"
@@ -25,10 +24,7 @@ class LuaExportsTest : public ::testing::Test {
         engine::Application::SetPersistentDataPath(folder.Path().string());
         LuaExports::Export();
     }
-    ~LuaExportsTest() override {
-        OrvexGames::Timer::Close();
-        LuaMap::Close();
-    }
+    ~LuaExportsTest() override { LuaMap::Close(); }
 
     std::string Run(const std::string& code) {
         lua_State* L = LuaMap::Lua();
@@ -62,8 +58,8 @@ TEST_F(LuaExportsTest, EntriesAreInTheirOneOrderAndEachPublishedGlobalHasItsKind
     }
     EXPECT_EQ(expected, 238);
     // Each step after the entry it follows.
-    EXPECT_EQ(steps, (std::vector<std::string>{"227 coroutine.resume", "237 ComponentTweens", "237 VectorExtensions",
-                                               "237 ReactiveState.RegisterLuaExports",
+    EXPECT_EQ(steps, (std::vector<std::string>{"227 coroutine.resume", "237 ComponentTweens",
+                                               "237 VectorExtensions", "237 ReactiveState.RegisterLuaExports",
                                                "237 ProjectServices.RegisterLua"}));
     EXPECT_TRUE(log.Entries().empty());
 }

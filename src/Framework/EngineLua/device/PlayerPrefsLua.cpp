@@ -6,7 +6,9 @@
 
 namespace engine {
 
-void PlayerPrefsSetString(const std::string& key, const std::string& value) { PlayerPrefs::SetString(key, value); }
+void PlayerPrefsSetString(const std::string& key, const std::string& value) {
+    PlayerPrefs::SetString(key, value);
+}
 
 std::string PlayerPrefsGetString(const std::string& key) { return PlayerPrefs::GetString(key); }
 
@@ -18,7 +20,9 @@ void PlayerPrefsSetFloat(const std::string& key, float value) { PlayerPrefs::Set
 
 float PlayerPrefsGetFloat(const std::string& key) { return PlayerPrefs::GetFloat(key); }
 
-float PlayerPrefsGetFloatDefault(const std::string& key, float fallback) { return PlayerPrefs::GetFloat(key, fallback); }
+float PlayerPrefsGetFloatDefault(const std::string& key, float fallback) {
+    return PlayerPrefs::GetFloat(key, fallback);
+}
 
 void PlayerPrefsSave() { PlayerPrefs::Save(); }
 

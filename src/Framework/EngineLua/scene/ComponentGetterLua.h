@@ -8,7 +8,7 @@ namespace engine {
 // of kind T on the same object as `component`, or nil (a destroyed component
 // has none).
 template <class T>
-T* GetComponentOnSameObject(Component* component) {
+T* GetSiblingComponent(Component* component) {
     return component != nullptr ? component->GetComponent<T>() : nullptr;
 }
 

@@ -86,10 +86,11 @@ TEST_F(FilesLua, FileDeleteDeletesFilesOfTheDataFoldersOnly) {
         {Path("cache/c.txt"), "no error", true},
         {Path("persistent/missing.txt"), "no error", true},
         {Path("persistent/sub"), "Not a file: " + Path("persistent/sub"), false},
-        {Path("content/d.txt"), "Path in the application's read-only content: " + Path("content/d.txt"), false},
-        {Path("outside/secret.txt"), Outside(Path("outside/secret.txt")), false},
-        {Path("persistent/sub/../../outside/secret.txt"), Outside(Path("persistent/sub/../../outside/secret.txt")),
+        {Path("content/d.txt"), "Path in the application's read-only content: " + Path("content/d.txt"),
          false},
+        {Path("outside/secret.txt"), Outside(Path("outside/secret.txt")), false},
+        {Path("persistent/sub/../../outside/secret.txt"),
+         Outside(Path("persistent/sub/../../outside/secret.txt")), false},
         {Path("persistent/secret-link"), Outside(Path("persistent/secret-link")), false},
     };
     for (const Case& c : cases) {
