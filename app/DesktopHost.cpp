@@ -10,7 +10,6 @@
 #include "Config/Config.h"
 #include "Framework/Lua/LuaMap.h"
 #include "Framework/Main.h"
-#include "Framework/Utils/Timer.h"
 #include "Scripts/CrashReportOptionsConfiguration.h"
 #include "app/ContentServer.h"
 #include "platform/content/ContentSystem.h"
@@ -30,10 +29,8 @@ void OnInterrupt(int) { interrupted = 1; }
 
 constexpr float kFixedStep = 1.0f / 60.0f;
 
-// Timer tasks hold Lua values: they go before the interpreter.
 void CloseScripts() {
     Main::SetContentSystem(nullptr);
-    OrvexGames::Timer::Close();
     OrvexGames::LuaMap::Close();
 }
 
@@ -74,6 +71,7 @@ int DesktopHost::Run() {
         if (commandLine_.module) Config::GameId = *commandLine_.module;
         engine::Application::SetPersistentDataPath((data / "persistent").string());
         engine::Application::SetTemporaryCachePath((data / "cache").string());
+        engine::Application::SetDataPath(std::filesystem::absolute(contentDir / "builtin").string());
         std::filesystem::create_directories(data / "persistent");
         std::filesystem::create_directories(data / "cache");
 

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "Framework/Lua/ContentSeam.h"
 #include "Framework/Lua/LuaMap.h"
-#include "Framework/Main.h"
 #include "platform/content/ContentSystem.h"
 #include "platform/http/HttpClient.h"
 #include "platform/lua/State.h"
@@ -32,13 +32,28 @@ void BM_ScriptLoad_ReadAndCompile(benchmark::State& state) {
     lua_close(L);
 }
 
+// The script loader's way to the content system, without the shell around it.
+class CatalogOnly final : public OrvexGames::ContentSeam {
+public:
+    explicit CatalogOnly(content::ContentSystem& content) : content_(content) {}
+    std::shared_ptr<content::TextOperation> LoadText(const std::string& address) override {
+        return content_.LoadText(address);
+    }
+    bool IsAssetProvided(std::string_view key) override { return content_.HasKey(key); }
+    void RegisterPendingDownload(const std::shared_ptr<content::Operation>&) override {}
+
+private:
+    content::ContentSystem& content_;
+};
+
 // Through the catalog: a text load by key, ended by the next update, then compiled.
 void BM_ScriptLoad_FromCatalog(benchmark::State& state) {
     const auto cache = std::filesystem::temp_directory_path() / "native-shell-bench-cache";
     {
         http::HttpClient http;
         content::ContentSystem content(http, cache);
-        Main::SetContentSystem(&content);
+        CatalogOnly seam(content);
+        OrvexGames::ContentSeam::Install(&seam);
         LuaMap::Init();
         LuaMap::scriptRoot = "shell";
         luaL_dostring(LuaMap::Lua(), "function __includeFactory() end");
@@ -49,7 +64,7 @@ void BM_ScriptLoad_FromCatalog(benchmark::State& state) {
             LuaMap::LoadLuaAsync("boot", std::string("include"), [&](lua::Ref) { loaded = true; });
             while (!loaded) content.Update();
         }
-        Main::SetContentSystem(nullptr);
+        OrvexGames::ContentSeam::Install(nullptr);
         LuaMap::Close();
     }
     std::filesystem::remove_all(cache);

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "Framework/Lua/LuaMap.h"
-#include "Framework/LuaExports.h"
 #include "Framework/Utils/Timer.h"
 #include "Framework/Utils/TimerTask.h"
 #include "platform/engine/frame/Engine.h"
@@ -43,7 +42,7 @@ void RunWorkersScript() {
 void BM_TimerLuaOnFrame(benchmark::State& state) {
     engine::Engine engine;
     LuaMap::Init();
-    LuaExports::ReplaceCoroutineResume();
+    LuaMap::ReplaceCoroutineResume();
     RunWorkersScript();
     LuaMap::RegisterType<Timer>("Timer");
     LuaMap::RegisterType<TimerTask>("TimerTask");
@@ -74,7 +73,6 @@ void BM_TimerLuaOnFrame(benchmark::State& state) {
         state.SetLabel("1000 Lua tasks; ratio = timer frame / direct worker calls");
         state.SetItemsProcessed(state.iterations() * kTasks);
     }
-    Timer::Close();
     LuaMap::Close();
 }
 BENCHMARK(BM_TimerLuaOnFrame)->Unit(benchmark::kMicrosecond);

@@ -1,13 +1,15 @@
 #include "Framework/LuaExports.h"
 
 #include <exception>
-#include <filesystem>
+#include <string>
 
 #include "Config/Config.h"
 #include "Framework/EngineLua/device/DeviceLua.h"
 #include "Framework/EngineLua/frame/FrameLua.h"
 #include "Framework/EngineLua/resources/ResourcesLua.h"
+#include "Framework/EngineLua/scene/ComponentGetterLua.h"
 #include "Framework/EngineLua/scene/SceneLua.h"
+#include "Framework/EngineLua/services/ServicesLua.h"
 #include "Framework/EngineLua/ui/UiLua.h"
 #include "Framework/EngineLua/values/ValuesLua.h"
 #include "Framework/Events/GameEvent.h"
@@ -16,12 +18,11 @@
 #include "Framework/Lua/LuaMap.h"
 #include "Framework/Lua/Reactive/ReactiveState.h"
 #include "Framework/Lua/VectorExtensions.h"
-#include "Framework/Main.h"
+#include "Framework/MainLua.h"
 #include "Framework/Utils/LoadingStatus.h"
 #include "Framework/Utils/Timer.h"
 #include "platform/engine/device/Application.h"
 #include "platform/engine/device/Input.h"
-#include "platform/engine/device/PlayerPrefs.h"
 #include "platform/engine/device/Screen.h"
 #include "platform/engine/device/SystemInfo.h"
 #include "platform/engine/frame/Log.h"
@@ -34,7 +35,6 @@
 #include "platform/engine/values/Bounds.h"
 #include "platform/engine/values/DateTimeOffset.h"
 #include "platform/engine/values/RectOffset.h"
-#include "platform/services/Clipboard.h"
 
 using OrvexGames::LuaEnum;
 using OrvexGames::LuaMap;
@@ -43,7 +43,8 @@ namespace {
 
 using Kind = LuaExports::Kind;
 
-// The kinds of publishing, each a one-liner in the table.
+// The kinds of publishing, each a one-liner in the table; what they publish
+// (a type's Lua face, a function) belongs to the module behind the row.
 template <class T>
 void Type(const char* key) {
     LuaMap::RegisterType<T>(key);
@@ -54,51 +55,16 @@ void Function(const char* key) {
     LuaMap::RegisterFunction(key, F);
 }
 
-template <auto F>
-void Callback(const char* key) {
-    LuaMap::Register(key, lua::RawCallback(F));
+template <class Ext>
+void Extension(const char*) {
+    LuaMap::RegisterExtensionType<Ext>();
 }
 
-// A typed getter: the component of kind T on the same object as `component`,
-// or nil (a destroyed component has none).
-template <class T>
-void Getter(const char* key) {
-    LuaMap::RegisterFunction(key, [](engine::Component* component) -> T* {
-        return component != nullptr ? component->GetComponent<T>() : nullptr;
-    });
+template <void (*F)()>
+void Step(const char*) {
+    F();
 }
 
-// Player preferences, files and paths: bound straight to the platform.
-void SetString(const std::string& key, const std::string& value) {
-    engine::PlayerPrefs::SetString(key, value);
-}
-std::string GetStringOrEmpty(const std::string& key) { return engine::PlayerPrefs::GetString(key); }
-std::string GetStringOrDefault(const std::string& key, const std::string& fallback) {
-    return engine::PlayerPrefs::GetString(key, fallback);
-}
-void SetFloat(const std::string& key, float value) { engine::PlayerPrefs::SetFloat(key, value); }
-float GetFloatOrZero(const std::string& key) { return engine::PlayerPrefs::GetFloat(key); }
-float GetFloatOrDefault(const std::string& key, float fallback) {
-    return engine::PlayerPrefs::GetFloat(key, fallback);
-}
-void Save() { engine::PlayerPrefs::Save(); }
-void DeleteKey(const std::string& key) { engine::PlayerPrefs::DeleteKey(key); }
-
-void FileDelete(const std::string& path) { std::filesystem::remove(path); }
-bool FileExists(const std::string& path) { return std::filesystem::is_regular_file(path); }
-std::string PathExtension(const std::string& path) {
-    return std::filesystem::path(path).extension().string();
-}
-std::string PathFileName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
-std::string PathFileNameWithoutExtension(const std::string& path) {
-    return std::filesystem::path(path).stem().string();
-}
-
-// "coroutine.resume" is replaced after this entry.
-constexpr int kLastEntryBeforeResume = 227;
-
-// The whole API in its one order; an entry without a publisher joins when
-// the part behind it lands.
 const LuaExports::Entry kEntries[] = {
     {1, "Application", Kind::NamedType, &Type<engine::Application>},
     {2, "SystemInfo", Kind::NamedType, &Type<engine::SystemInfo>},
@@ -165,7 +131,8 @@ const LuaExports::Entry kEntries[] = {
     {63, "getVerticalLayoutGroup", Kind::TypedFunction, nullptr},
     {64, "getHorizontalLayoutGroup", Kind::TypedFunction, nullptr},
     {65, "getScrollRect", Kind::TypedFunction, nullptr},
-    {66, "getRectTransform", Kind::TypedFunction, &Getter<engine::RectTransform>},
+    {66, "getRectTransform", Kind::TypedFunction,
+     &Function<&engine::GetSiblingComponent<engine::RectTransform>>},
     {67, "getTextMeshPro", Kind::TypedFunction, nullptr},
     {68, "getInputTextMeshPro", Kind::TypedFunction, nullptr},
     {69, "onAnimationEvent", Kind::TypedFunction, &Function<&OrvexAnimationEventSupport::OnAnimationEvent>},
@@ -178,14 +145,15 @@ const LuaExports::Entry kEntries[] = {
     {76, "setEulerAngles", Kind::TypedFunction, nullptr},
     {77, "setLocalEulerAngles", Kind::TypedFunction, nullptr},
     {78, "setSpriteMaskInteraction", Kind::TypedFunction, nullptr},
-    {79, "PlayerPrefs_SetString", Kind::TypedFunction, &Function<&SetString>},
-    {80, "PlayerPrefs_GetString", Kind::TypedFunction, &Function<&GetStringOrEmpty>},
-    {81, "PlayerPrefs_GetStringDefault", Kind::TypedFunction, &Function<&GetStringOrDefault>},
-    {82, "PlayerPrefs_SetFloat", Kind::TypedFunction, &Function<&SetFloat>},
-    {83, "PlayerPrefs_GetFloat", Kind::TypedFunction, &Function<&GetFloatOrZero>},
-    {84, "PlayerPrefs_GetFloatDefault", Kind::TypedFunction, &Function<&GetFloatOrDefault>},
-    {85, "PlayerPrefs_Save", Kind::TypedFunction, &Function<&Save>},
-    {86, "PlayerPrefs_DeleteKey", Kind::TypedFunction, &Function<&DeleteKey>},
+    {79, "PlayerPrefs_SetString", Kind::TypedFunction, &Function<&engine::PlayerPrefsSetString>},
+    {80, "PlayerPrefs_GetString", Kind::TypedFunction, &Function<&engine::PlayerPrefsGetString>},
+    {81, "PlayerPrefs_GetStringDefault", Kind::TypedFunction,
+     &Function<&engine::PlayerPrefsGetStringDefault>},
+    {82, "PlayerPrefs_SetFloat", Kind::TypedFunction, &Function<&engine::PlayerPrefsSetFloat>},
+    {83, "PlayerPrefs_GetFloat", Kind::TypedFunction, &Function<&engine::PlayerPrefsGetFloat>},
+    {84, "PlayerPrefs_GetFloatDefault", Kind::TypedFunction, &Function<&engine::PlayerPrefsGetFloatDefault>},
+    {85, "PlayerPrefs_Save", Kind::TypedFunction, &Function<&engine::PlayerPrefsSave>},
+    {86, "PlayerPrefs_DeleteKey", Kind::TypedFunction, &Function<&engine::PlayerPrefsDeleteKey>},
     {87, "OffsetPtX", Kind::TypedFunction, nullptr},
     {88, "OffsetPtY", Kind::TypedFunction, nullptr},
     {89, "OffsetPt", Kind::TypedFunction, nullptr},
@@ -302,8 +270,8 @@ const LuaExports::Entry kEntries[] = {
     {200, "PolygonCollider2D", Kind::NamedType, nullptr},
     {201, "FilePicker", Kind::NamedType, nullptr},
     {202, "AndroidOpenUrl", Kind::TypedFunction, nullptr},
-    {203, "PredownloadModule", Kind::TypedFunction, &Function<&Main::LuaPreDownloadModule>},
-    {204, "RunModuleMainLua", Kind::CallbackFunction, &Callback<&Main::LuaRunModuleMainLua>},
+    {203, "PredownloadModule", Kind::TypedFunction, &MainLua::PublishPredownloadModule},
+    {204, "RunModuleMainLua", Kind::CallbackFunction, &MainLua::PublishRunModuleMainLua},
     {205, "SetAudioSessionAsAlwaysPlay", Kind::TypedFunction, nullptr},
     {206, "UrlTextureCache", Kind::NamedType, nullptr},
     {207, "Web", Kind::NamedType, nullptr},
@@ -316,31 +284,37 @@ const LuaExports::Entry kEntries[] = {
     {214, "FileInfo", Kind::NamedType, nullptr},
     {215, "QuickLookPreview", Kind::TypedFunction, nullptr},
     {216, "FileCopy", Kind::TypedFunction, nullptr},
-    {217, "FileDelete", Kind::TypedFunction, &Function<&FileDelete>},
-    {218, "FileExists", Kind::TypedFunction, &Function<&FileExists>},
-    {219, "PathExtension", Kind::TypedFunction, &Function<&PathExtension>},
-    {220, "PathFileName", Kind::TypedFunction, &Function<&PathFileName>},
-    {221, "PathFileNameWithoutExtension", Kind::TypedFunction, &Function<&PathFileNameWithoutExtension>},
+    {217, "FileDelete", Kind::TypedFunction, &Function<&OrvexGames::FileDelete>},
+    {218, "FileExists", Kind::TypedFunction, &Function<&OrvexGames::FileExists>},
+    {219, "PathExtension", Kind::TypedFunction, &Function<&OrvexGames::PathExtension>},
+    {220, "PathFileName", Kind::TypedFunction, &Function<&OrvexGames::PathFileName>},
+    {221, "PathFileNameWithoutExtension", Kind::TypedFunction,
+     &Function<&OrvexGames::PathFileNameWithoutExtension>},
     {222, "SetSiblingIndex", Kind::TypedFunction, nullptr},
     {223, "DecodeBase64", Kind::TypedFunction, nullptr},
     {224, "Guid", Kind::TypedFunction, nullptr},
     {225, "IsValid", Kind::TypedFunction, nullptr},
     {226, "IsDescendentOf", Kind::TypedFunction, nullptr},
     {227, "ScreenPointToLocalPoint", Kind::TypedFunction, nullptr},
+    {0, "coroutine.resume", Kind::Step, &Step<&LuaMap::ReplaceCoroutineResume>},
     {228, "IsAppleLoginSupported", Kind::TypedFunction, nullptr},
     {229, "SignInWithApple", Kind::TypedFunction, nullptr},
     {230, "SignInWithGoogle", Kind::TypedFunction, nullptr},
     {231, "GetPlatform", Kind::TypedFunction, nullptr},
     {232, "GetVideoRotationAngle", Kind::TypedFunction, nullptr},
     {233, "GetVideoVerticallyMirrored", Kind::TypedFunction, nullptr},
-    {234, "GET_CLIPBOARD_TEXT", Kind::TypedFunction, &Function<&services::Clipboard::GetText>},
-    {235, "SET_CLIPBOARD_TEXT", Kind::TypedFunction, &Function<&services::Clipboard::SetText>},
+    {234, "GET_CLIPBOARD_TEXT", Kind::TypedFunction, &Function<&services::GetClipboardText>},
+    {235, "SET_CLIPBOARD_TEXT", Kind::TypedFunction, &Function<&services::SetClipboardText>},
     {236, "IOS_RequestAuthorizationTracking", Kind::TypedFunction, nullptr},
     {237, "IOS_AuthorizationTrackingStatus", Kind::TypedFunction, nullptr},
+    {0, "ComponentTweens", Kind::ExtensionType, nullptr},
+    {0, "VectorExtensions", Kind::ExtensionType, &Extension<OrvexGames::VectorExtensions>},
+    {0, "ReactiveState.RegisterLuaExports", Kind::Step, &Step<&Reactive::ReactiveState::RegisterLuaExports>},
+    {0, "ProjectServices.RegisterLua", Kind::Step, nullptr},
 };
 
-// A failing entry is logged and the rest are still published, so the
-// scripts never run with half an API.
+// A failing row is logged and the rest are still published, so the scripts
+// never run with half an API.
 void Publish(const LuaExports::Entry& entry) {
     if (entry.publish == nullptr) return;
     try {
@@ -357,34 +331,5 @@ std::span<const LuaExports::Entry> LuaExports::Entries() { return kEntries; }
 void LuaExports::Export() {
     LuaMap::Init();
     LuaMap::scriptRoot = "shell";
-    for (const Entry& entry : kEntries) {
-        if (entry.number <= kLastEntryBeforeResume) Publish(entry);
-    }
-    ReplaceCoroutineResume();
-    for (const Entry& entry : kEntries) {
-        if (entry.number > kLastEntryBeforeResume) Publish(entry);
-    }
-    // The extension-method classes (the component tweens join before these), the
-    // reactive globals, then the project services as they land.
-    LuaMap::RegisterExtensionType<OrvexGames::VectorExtensions>();
-    Reactive::ReactiveState::RegisterLuaExports();
-}
-
-lua::RawResult LuaExports::CoroutineResume(lua::CallContext& context) {
-    lua_State* caller = context.Thread();
-    lua_State* coroutine = lua_tothread(caller, 1);
-    luaL_argcheck(caller, coroutine != nullptr, 1, "coroutine expected");
-    LuaMap::Values args;
-    for (int i = 2; i <= context.Count(); ++i) args.push_back(context.Arg(i));
-    auto results = LuaMap::SafeResumeCoroutine(coroutine, args, caller);
-    if (!results) return lua::RawResult::Value({});
-    return lua::RawResult::Values(std::move(*results));
-}
-
-void LuaExports::ReplaceCoroutineResume() {
-    lua_State* L = LuaMap::Lua();
-    lua_getglobal(L, "coroutine");
-    lua::PushRawCallback(L, &LuaExports::CoroutineResume);
-    lua_setfield(L, -2, "resume");
-    lua_pop(L, 1);
+    for (const Entry& entry : kEntries) Publish(entry);
 }

@@ -2,15 +2,24 @@
 
 #include <span>
 
-#include "platform/lua/Function.h"
-
-// The Lua global API that the shell publishes, in its one order.
+// The Lua global API that the shell publishes, in its one order: 237 numbered
+// entries, and among them the named steps that replace a function of the
+// interpreter's own, extend published types and publish the reactive globals.
 class LuaExports {
 public:
-    enum class Kind { NamedType, UnnamedType, TypeWithDescriptor, TypedFunction, CallbackFunction };
+    enum class Kind {
+        NamedType,
+        UnnamedType,
+        TypeWithDescriptor,
+        TypedFunction,
+        CallbackFunction,
+        ExtensionType,
+        Step
+    };
 
-    // One global of the API: its place in the order, its key, its kind and
-    // what publishes it (none while the part behind it has not landed).
+    // One row of the API: its number (0 for a step), its global key (a step's
+    // name), its kind, and its publisher, which the module behind the row owns
+    // (none while that module has not landed).
     struct Entry {
         int number;
         const char* key;
@@ -18,13 +27,7 @@ public:
         void (*publish)(const char* key);
     };
 
-    // Creates the interpreter and publishes the whole API.
+    // Creates the interpreter and publishes the rows in order.
     static void Export();
     static std::span<const Entry> Entries();
-
-    // The scripts' "coroutine.resume": the coroutine's values without a leading
-    // success flag; nil after a script error, which is logged.
-    static lua::RawResult CoroutineResume(lua::CallContext& context);
-    // Puts CoroutineResume in place of the interpreter's own.
-    static void ReplaceCoroutineResume();
 };

@@ -7,6 +7,7 @@
 
 #include "Config/Config.h"
 #include "Framework/Lua/LuaMap.h"
+#include "Framework/Lua/LuaReleaseList.h"
 #include "Framework/Lua/Reactive/ReactiveState.h"
 #include "Framework/LuaExports.h"
 #include "Framework/Utils/Coroutines.h"
@@ -29,6 +30,10 @@ std::vector<Main::CredentialsCallback> Main::WebCredentialsCallback;
 namespace {
 
 constexpr const char* kFirstLevel = "Intro";
+
+// Waiters hold the workers they resume.
+const OrvexGames::LuaReleaseList::Place releasePlace(OrvexGames::LuaReleaseList::Holder::Credentials,
+                                                     [] { Main::WebCredentialsCallback.clear(); });
 
 bool IsModuleGameId() { return !Config::GameId.empty() && Config::GameId != "shell"; }
 
@@ -89,15 +94,18 @@ content::ContentSystem& Main::ContentSystem() {
     return *contentSystem_;
 }
 
+std::shared_ptr<content::TextOperation> Main::LoadText(const std::string& address) {
+    return ContentSystem().LoadText(address);
+}
+
 bool Main::IsAssetProvided(std::string_view key) {
     return contentSystem_ != nullptr && contentSystem_->HasKey(key);
 }
 
 // Before the start-up has made the tracker there is nothing to report to.
 void Main::RegisterPendingDownload(const std::shared_ptr<content::Operation>& operation) {
-    if (inst_ == nullptr || !inst_->loadingProgress_) return;
-    inst_->loadingProgress_->AddOperationProgress(
-        std::make_shared<OrvexGames::TrackedContentOperation>(operation));
+    if (!loadingProgress_) return;
+    loadingProgress_->AddOperationProgress(std::make_shared<OrvexGames::TrackedContentOperation>(operation));
 }
 
 int Main::AddPendingRequest() {
@@ -126,6 +134,7 @@ void Main::Start() {
 void Main::OnDestroy() {
     if (inst_ != this) return;
     inst_ = nullptr;
+    OrvexGames::ContentSeam::Install(nullptr);
     LuaMap::stickyLog = nullptr;
 }
 
@@ -143,6 +152,7 @@ engine::Routine Main::StartUp() {
     };
     // The views' UI root, the URL media caches, the project services and the
     // object-template pools are set up here as they land.
+    OrvexGames::ContentSeam::Install(this);
     LuaExports::Export();
     // Audio initialises here as it lands.
 

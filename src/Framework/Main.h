@@ -8,20 +8,17 @@
 
 #include "Config/EPlatform.h"
 #include "Framework/Debug/StickyLogger.h"
+#include "Framework/Lua/ContentSeam.h"
 #include "Framework/Utils/LoadingProgress.h"
 #include "platform/engine/device/RuntimePlatform.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/lua/Function.h"
 
-namespace content {
-class ContentSystem;
-class Operation;
-}  // namespace content
-
 // The shell's single engine component: runs the start-up sequence, the
 // per-frame main loop, module predownloads and runs; home of the sticky log,
-// the loading-progress tracker and the scripts waiting for credentials.
-class Main : public engine::Component {
+// the loading-progress tracker and the scripts waiting for credentials. It is
+// the Lua core's content seam from the start-up on.
+class Main : public engine::Component, public OrvexGames::ContentSeam {
 public:
     using CredentialsCallback = std::function<void(const std::string&)>;
 
@@ -33,10 +30,11 @@ public:
     static void SetContentSystem(content::ContentSystem* system) { contentSystem_ = system; }
     static content::ContentSystem& ContentSystem();
 
+    std::shared_ptr<content::TextOperation> LoadText(const std::string& address) override;
     // Whether a loaded catalog lists `key`.
-    static bool IsAssetProvided(std::string_view key);
+    bool IsAssetProvided(std::string_view key) override;
     // Hands an asynchronous asset operation to the loading-progress tracker.
-    static void RegisterPendingDownload(const std::shared_ptr<content::Operation>& operation);
+    void RegisterPendingDownload(const std::shared_ptr<content::Operation>& operation) override;
     // Brackets a web request for the loading-progress tracker.
     static int AddPendingRequest();
     static void RemovePendingRequest(int handle);

@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "Framework/Lua/LuaMap.h"
-#include "Framework/LuaExports.h"
 #include "platform/lua/Errors.h"
 #include "platform/lua/State.h"
 
@@ -16,7 +15,7 @@ using OrvexGames::LuaMap;
 ShellLua::ShellLua() {
     LuaMap::Init();
     LuaMap::scriptRoot = "shell";
-    LuaExports::ReplaceCoroutineResume();
+    LuaMap::ReplaceCoroutineResume();
 }
 
 ShellLua::~ShellLua() { LuaMap::Close(); }

@@ -5,7 +5,6 @@
 #include "Config/Config.h"
 #include "Framework/Lua/LuaMap.h"
 #include "Framework/Main.h"
-#include "Framework/Utils/Timer.h"
 #include "platform/engine/device/Application.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/frame/Time.h"
@@ -35,7 +34,6 @@ ShellStartup::~ShellStartup() {
     Main::SetContentSystem(nullptr);
     content_.reset();
     http_.reset();
-    OrvexGames::Timer::Close();
     OrvexGames::LuaMap::Close();
     OrvexGames::LuaMap::stickyLog = nullptr;
 }

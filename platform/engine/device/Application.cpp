@@ -19,6 +19,8 @@ const std::string& Application::persistentDataPath() { return State().persistent
 void Application::SetPersistentDataPath(std::string path) { State().persistentDataPath = std::move(path); }
 const std::string& Application::temporaryCachePath() { return State().temporaryCachePath; }
 void Application::SetTemporaryCachePath(std::string path) { State().temporaryCachePath = std::move(path); }
+const std::string& Application::dataPath() { return State().dataPath; }
+void Application::SetDataPath(std::string path) { State().dataPath = std::move(path); }
 
 void Application::Quit() {
     detail::ApplicationState& state = State();

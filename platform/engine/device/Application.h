@@ -21,6 +21,9 @@ public:
     static void SetPersistentDataPath(std::string path);
     static const std::string& temporaryCachePath();
     static void SetTemporaryCachePath(std::string path);
+    // The application's own content, installed with it and read-only.
+    static const std::string& dataPath();
+    static void SetDataPath(std::string path);
 
     // Asks to quit. The first call raises quitting() and then saves the player
     // preferences; the host's frame loop ends when isQuitRequested().

@@ -2,9 +2,14 @@
 
 #include <memory>
 
+#include "Framework/Lua/LuaReleaseList.h"
 #include "platform/engine/frame/Log.h"
 
 namespace OrvexGames {
+
+namespace {
+const LuaReleaseList::Place releasePlace(LuaReleaseList::Holder::Events, &GameEvent::Clear);
+}  // namespace
 
 GameEvent::Registry& GameEvent::MutableObservers() {
     // Never destroyed: callbacks hold script functions and engine handles,
@@ -12,6 +17,8 @@ GameEvent::Registry& GameEvent::MutableObservers() {
     static Registry* registry = new Registry();
     return *registry;
 }
+
+void GameEvent::Clear() { MutableObservers().clear(); }
 
 const GameEvent::Registry& GameEvent::Observers() { return MutableObservers(); }
 

@@ -98,6 +98,9 @@ public:
     // entry made later starts resumed.
     static void EnableEvents(const EventObject& observer);
     static void DisableEvents(const EventObject& observer);
+    // Forgets every subscription: callbacks hold script functions, so the
+    // release list runs this before the Lua state closes.
+    static void Clear();
 
 private:
     static Registry& MutableObservers();

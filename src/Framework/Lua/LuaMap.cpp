@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "Framework/Events/OrvexAnimationEvent.h"
+#include "Framework/Lua/LuaReleaseList.h"
 #include "platform/engine/frame/Log.h"
 #include "platform/engine/resources/Texture.h"
 #include "platform/engine/scene/Component.h"
@@ -154,6 +154,7 @@ void LuaMap::Init() {
 
 void LuaMap::Close() {
     if (state_ == nullptr) return;
+    LuaReleaseList::Run();
     scripts_ = {};
     lua_close(state_);
     state_ = nullptr;
@@ -186,7 +187,6 @@ void LuaMap::RegisterConverters() {
     RegisterSimpleAction<bool>();
     RegisterSimpleAction<lua::Ref>();
     RegisterSimpleAction<std::vector<lua::Ref>>();
-    RegisterSimpleAction<const OrvexAnimationEvent&>();
     RegisterSimpleAction<std::map<std::string, lua::Ref>>();
     RegisterAction<std::string, std::string>();
     RegisterSimpleAction<std::shared_ptr<engine::Texture>>();

@@ -41,8 +41,9 @@ public:
     static bool IsInitialized() { return initialized_; }
     // Creates the state once; a second call does nothing.
     static void Init();
-    // Closes the state, for a host that starts again (and for tests); held
-    // references must be gone by then.
+    // Closes the state, for a host that starts again (and for tests): first
+    // every holder of Lua references lets go (LuaReleaseList), then the script
+    // loader, then the state.
     static void Close();
 
     // Base address of the shell's own scripts.
@@ -208,6 +209,10 @@ public:
     static std::optional<Values> SafeResumeCoroutine(lua_State* coroutine, const Values& args,
                                                      lua_State* from = nullptr);
     static void LogThreadStack(const lua::Ref& value, const std::string& message);
+    // Puts the scripts' "coroutine.resume" in place of the interpreter's own:
+    // it returns the coroutine's values without a leading success flag, and
+    // nothing after a script error, which is logged.
+    static void ReplaceCoroutineResume();
 
 private:
     template <class Sig>

@@ -4,9 +4,8 @@
 #include <stdexcept>
 
 #include "Framework/Lua/ContentContract.h"
+#include "Framework/Lua/ContentSeam.h"
 #include "Framework/Lua/LuaMap.h"
-#include "Framework/Main.h"
-#include "platform/content/ContentSystem.h"
 #include "platform/engine/frame/Log.h"
 #include "platform/lua/State.h"
 
@@ -55,7 +54,7 @@ void LoadTexts(const std::vector<std::string>& addresses, TextsCallback onAll) {
         const std::string& address = addresses[i];
         std::shared_ptr<content::TextOperation> load;
         try {
-            load = Main::ContentSystem().LoadText(address);
+            load = ContentSeam::Installed().LoadText(address);
         } catch (const std::exception&) {
             throw lua::ScriptError(FailedToLoad(address));
         }
@@ -65,7 +64,7 @@ void LoadTexts(const std::vector<std::string>& addresses, TextsCallback onAll) {
             take(i, asset->text);
             continue;
         }
-        Main::RegisterPendingDownload(load);
+        ContentSeam::Installed().RegisterPendingDownload(load);
         load->OnCompleted([take, i, address](content::Operation& done) {
             InCompletion([&] {
                 const content::TextAsset* asset = static_cast<content::TextOperation&>(done).Result();
@@ -128,14 +127,15 @@ void LuaMap::LoadLuaAsync(const std::optional<std::string>& baseAddress,
     std::string address = mainAddress;
     std::string compileBase = base;
     std::string unresolved = "Couldn't resolve " + *path + ". Tried at '" + mainAddress + "'";
-    if (!Main::IsAssetProvided(mainAddress)) {
+    ContentSeam& content = ContentSeam::Installed();
+    if (!content.IsAssetProvided(mainAddress)) {
         if (base == scriptRoot) throw lua::ScriptError(unresolved);
         address = scriptRoot + "/Lua/" + *path + ".lua";
         compileBase = scriptRoot;
         unresolved += " and '" + address + "'";
     }
-    auto load = Main::ContentSystem().LoadText(address);
-    Main::RegisterPendingDownload(load);
+    auto load = content.LoadText(address);
+    content.RegisterPendingDownload(load);
     load->OnCompleted([unresolved, compileBase, path = *path,
                        onCompleted = std::move(onCompleted)](content::Operation& done) {
         InCompletion([&] {
@@ -151,12 +151,13 @@ void LuaMap::LoadLuaAsync(const std::optional<std::string>& baseAddress,
 
 void LuaMap::BatchLoadLuaAsync(const std::string& baseAddress, const std::vector<std::string>& files,
                                ChunksCallback onCompleted) {
+    ContentSeam& content = ContentSeam::Installed();
     std::vector<std::string> addresses;
     for (const std::string& file : files) {
         const std::string mainAddress = baseAddress + "/Lua/" + file + ".lua";
-        const bool own = baseAddress == scriptRoot || Main::IsAssetProvided(mainAddress);
+        const bool own = baseAddress == scriptRoot || content.IsAssetProvided(mainAddress);
         const std::string address = own ? mainAddress : scriptRoot + "/Lua/" + file + ".lua";
-        if (!Main::IsAssetProvided(address)) {
+        if (!content.IsAssetProvided(address)) {
             std::string message = "Unable to resolve " + file + ". Tried " + mainAddress;
             if (address != mainAddress) message += " and " + address;
             throw lua::ScriptError(message + ".");

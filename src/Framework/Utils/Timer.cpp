@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Framework/Lua/LuaMap.h"
+#include "Framework/Lua/LuaReleaseList.h"
 #include "Framework/Utils/MonoProxy.h"
 #include "platform/engine/frame/Time.h"
 
@@ -11,6 +12,9 @@ namespace OrvexGames {
 namespace {
 // How many tasks ahead the update walk fetches a task into the cache.
 constexpr std::size_t kPrefetchDistance = 16;
+
+// Tasks hold script functions and owners.
+const LuaReleaseList::Place releasePlace(LuaReleaseList::Holder::Timers, &Timer::Close);
 }  // namespace
 
 const std::shared_ptr<TimerTask> Timer::EMPTY_TASK{new TimerTask()};

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "Framework/Lua/LuaMap.h"
 #include "Framework/Lua/Reactive/ReactiveState.h"
 #include "Framework/LuaExports.h"
-#include "Framework/Utils/Timer.h"
 #include "platform/engine/device/Application.h"
 #include "platform/engine/frame/Engine.h"
 #include "platform/engine/scene/GameObject.h"
@@ -22,10 +24,7 @@ protected:
         engine::Application::SetPersistentDataPath(folder.Path().string());
         LuaExports::Export();
     }
-    ~LuaExportsTest() override {
-        OrvexGames::Timer::Close();
-        LuaMap::Close();
-    }
+    ~LuaExportsTest() override { LuaMap::Close(); }
 
     std::string Run(const std::string& code) {
         lua_State* L = LuaMap::Lua();
@@ -43,7 +42,12 @@ protected:
 
 TEST_F(LuaExportsTest, EntriesAreInTheirOneOrderAndEachPublishedGlobalHasItsKind) {
     int expected = 1;
+    std::vector<std::string> steps;
     for (const LuaExports::Entry& entry : LuaExports::Entries()) {
+        if (entry.number == 0) {
+            steps.push_back(std::to_string(expected - 1) + " " + entry.key);
+            continue;
+        }
         EXPECT_EQ(entry.number, expected++);
         if (entry.publish == nullptr) continue;
         const int type = LuaMap::Get(entry.key).Type();
@@ -53,6 +57,10 @@ TEST_F(LuaExportsTest, EntriesAreInTheirOneOrderAndEachPublishedGlobalHasItsKind
         EXPECT_EQ(type, isType ? LUA_TUSERDATA : LUA_TFUNCTION) << entry.key;
     }
     EXPECT_EQ(expected, 238);
+    // Each step after the entry it follows.
+    EXPECT_EQ(steps, (std::vector<std::string>{"227 coroutine.resume", "237 ComponentTweens",
+                                               "237 VectorExtensions", "237 ReactiveState.RegisterLuaExports",
+                                               "237 ProjectServices.RegisterLua"}));
     EXPECT_TRUE(log.Entries().empty());
 }
 

@@ -12,6 +12,7 @@ struct ApplicationState {
     bool editor = false;
     std::string persistentDataPath;
     std::string temporaryCachePath;
+    std::string dataPath;
     bool quitRequested = false;
     Event quitting;
     Event lowMemory;

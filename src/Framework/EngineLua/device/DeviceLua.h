@@ -33,4 +33,23 @@ void DescribeLuaType(lua::Class<Screen>& type);
 void DescribeLuaType(lua::Class<SystemInfo>& type);
 void DescribeLuaType(lua::Class<Touch>& type);
 void DescribeLuaType(lua::Class<OrvexGames::LuaEnum<TouchPhase>>& type);
+
+// "PlayerPrefs_SetString" and the other player-preference functions (PlayerPrefsLua.cpp).
+void PlayerPrefsSetString(const std::string& key, const std::string& value);
+std::string PlayerPrefsGetString(const std::string& key);
+std::string PlayerPrefsGetStringDefault(const std::string& key, const std::string& fallback);
+void PlayerPrefsSetFloat(const std::string& key, float value);
+float PlayerPrefsGetFloat(const std::string& key);
+float PlayerPrefsGetFloatDefault(const std::string& key, float fallback);
+void PlayerPrefsSave();
+void PlayerPrefsDeleteKey(const std::string& key);
 }  // namespace engine
+
+namespace OrvexGames {
+// "FileDelete", "FileExists" and the path functions (FilesLua.cpp).
+void FileDelete(const std::string& path);
+bool FileExists(const std::string& path);
+std::string PathExtension(const std::string& path);
+std::string PathFileName(const std::string& path);
+std::string PathFileNameWithoutExtension(const std::string& path);
+}  // namespace OrvexGames

@@ -56,4 +56,11 @@ void DependenciesTrackingManager::ValidateInternal(const std::shared_ptr<Validat
     handler->Validate();
 }
 
+void DependenciesTrackingManager::Release() {
+    while (ValidateHandler* next = validateHandlers_.Pop()) {
+        std::shared_ptr<ValidateHandler> released = std::move(next->queued_);
+    }
+    CurrentlyTracking.reset();
+}
+
 }  // namespace Reactive

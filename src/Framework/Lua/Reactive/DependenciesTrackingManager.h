@@ -30,6 +30,8 @@ public:
     void Validate();
     // Runs one handler with its reads recorded for it.
     void ValidateInternal(const std::shared_ptr<ValidateHandler>& handler);
+    // Lets go of every queued handler and of the one tracking now.
+    void Release();
 
     bool ValidationsPending() const { return validateHandlers_.Count() > 0; }
     bool Validating() const { return validating_ > 0; }

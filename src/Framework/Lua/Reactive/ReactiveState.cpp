@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "Framework/Lua/LuaMap.h"
+#include "Framework/Lua/LuaReleaseList.h"
 #include "Framework/Lua/Reactive/ReactiveStateWrapper.h"
 #include "Framework/Lua/Reactive/TableWrapper.h"
 #include "platform/lua/ScriptError.h"
@@ -19,6 +20,9 @@ using OrvexGames::LuaMap;
 DependenciesTrackingManager ReactiveState::TrackingManager;
 
 namespace {
+
+const OrvexGames::LuaReleaseList::Place releasePlace(OrvexGames::LuaReleaseList::Holder::ReactiveTracking,
+                                                     [] { ReactiveState::TrackingManager.Release(); });
 
 // A dense array part fills every position below one that is written or read
 // with tracking; farther than this past its end is refused.

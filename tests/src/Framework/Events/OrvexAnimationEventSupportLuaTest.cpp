@@ -24,13 +24,13 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using testing_support::LogEntry;
 
-// Scripts with the bus's types, "onAnimationEvent" and the animation-event
-// converter; "hero" and "villain" have the component ("heroEvents",
-// "villainEvents"), "prop" has none. Scripts note what reached them in "got".
+// Scripts with the bus's types (the event's brings the converter of script
+// functions that take it) and "onAnimationEvent"; "hero" and "villain" have
+// the component ("heroEvents", "villainEvents"), "prop" has none. Scripts note
+// what reached them in "got".
 class AnimationEventsLua : public testing_support::ShellLua {
 protected:
     AnimationEventsLua() {
-        LuaMap::RegisterSimpleAction<const OrvexAnimationEvent&>();
         LuaMap::RegisterType<GameObject>("GameObject");
         LuaMap::RegisterType<OrvexAnimationEventSupport>();
         LuaMap::RegisterType<OrvexAnimationEvent>();

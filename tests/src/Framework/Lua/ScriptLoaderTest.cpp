@@ -3,12 +3,12 @@
 #include <map>
 
 #include "Framework/Lua/LuaMap.h"
-#include "Framework/Main.h"
 #include "platform/content/ContentSystem.h"
 #include "platform/engine/frame/Engine.h"
 #include "platform/http/HttpClient.h"
 #include "support/FrameLoop.h"
 #include "support/LoopbackServer.h"
+#include "support/ShellContentSeam.h"
 #include "support/ShellLua.h"
 #include "support/TemporaryFolder.h"
 
@@ -22,13 +22,11 @@ using Level = engine::LogLevel;
 class ScriptLoaderTest : public testing_support::ShellLua {
 protected:
     ScriptLoaderTest() {
-        Main::SetContentSystem(&content);
         engine.AddPump([this] { http.Pump(); });
         engine.AddPump([this] { content.Update(); });
         RunBootScript("workers");
         RunBootScript("include");
     }
-    ~ScriptLoaderTest() override { Main::SetContentSystem(nullptr); }
 
     // Writes each script under its key and loads a catalog listing them all.
     void Publish(const std::map<std::string, std::string>& scripts) {
@@ -63,6 +61,7 @@ protected:
     engine::Engine engine;
     http::HttpClient http;
     content::ContentSystem content{http, folder.Path() / "cache"};
+    testing_support::ShellContentSeam seam{content};
     std::shared_ptr<content::CatalogOperation> catalogLoad;
 };
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/content/ContentSystem.h"
+
+namespace OrvexGames {
+
+// How the Lua core reaches the shell's content without knowing the shell: the
+// shell's main object installs itself at start-up, and the script loader asks
+// the installed seam.
+class ContentSeam {
+public:
+    virtual ~ContentSeam() = default;
+
+    // The text asset at the address; throws when there is no content to load from.
+    virtual std::shared_ptr<content::TextOperation> LoadText(const std::string& address) = 0;
+    // Whether a loaded catalog lists the key.
+    virtual bool IsAssetProvided(std::string_view key) = 0;
+    // Hands an asynchronous content operation to whoever tracks the loading progress.
+    virtual void RegisterPendingDownload(const std::shared_ptr<content::Operation>& operation) = 0;
+
+    // Null takes the installed one out.
+    static void Install(ContentSeam* seam);
+    // Throws std::logic_error when none is installed.
+    static ContentSeam& Installed();
+};
+
+}  // namespace OrvexGames

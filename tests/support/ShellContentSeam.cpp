@@ -1,0 +1,15 @@
+#include "support/ShellContentSeam.h"
+
+namespace testing_support {
+
+ShellContentSeam::ShellContentSeam(content::ContentSystem& content) : content_(content) { Install(this); }
+
+ShellContentSeam::~ShellContentSeam() { Install(nullptr); }
+
+std::shared_ptr<content::TextOperation> ShellContentSeam::LoadText(const std::string& address) {
+    return content_.LoadText(address);
+}
+
+bool ShellContentSeam::IsAssetProvided(std::string_view key) { return content_.HasKey(key); }
+
+}  // namespace testing_support
