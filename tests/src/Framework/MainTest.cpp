@@ -148,10 +148,12 @@ TEST_F(MainTest, RunModuleMainLuaTakesOnlyATextAsItsId) {
                        "end\n"}});
     Main& main = shell.Start();
     ASSERT_TRUE(shell.TickUntil([&] { return main.StartupCompleted(); }));
-    EXPECT_EQ(shell.log.Texts(),
-              (std::vector<std::string>{"\"app_boot in boot, in a worker\"",
-                                        "\"shell/main:2: bad argument #1 to 'RunModuleMainLua' (string expected, got number)\"",
-                                        "\"shell/main:3: bad argument #1 to 'RunModuleMainLua' (string expected, got no value)\""}));
+    EXPECT_EQ(
+        shell.log.Texts(),
+        (std::vector<std::string>{
+            "\"app_boot in boot, in a worker\"",
+            "\"shell/main:2: bad argument #1 to 'RunModuleMainLua' (string expected, got number)\"",
+            "\"shell/main:3: bad argument #1 to 'RunModuleMainLua' (string expected, got no value)\""}));
 }
 
 // A script may destroy the objects the shell lives on, here while a module's
@@ -171,10 +173,11 @@ TEST(MainDestroyedTest, AScriptThatDestroysTheShellsObjectsStopsWhatHangsOnThem)
                                        "end\n"}});
         shell.Server().Stall("/games/game/Android/catalog.json");
         shell.Start();
-        ASSERT_TRUE(shell.TickUntil([&] { return !shell.log.Entries().empty() &&
-                                                 shell.log.Texts().back() == "\"destroyed\""; }));
+        ASSERT_TRUE(shell.TickUntil(
+            [&] { return !shell.log.Entries().empty() && shell.log.Texts().back() == "\"destroyed\""; }));
         // The tracker's change to the loading state is due after the destruction.
-        ASSERT_NE(OrvexGames::Timer::FindByTag(OrvexGames::LoadingProgress::TAG), OrvexGames::Timer::EMPTY_TASK);
+        ASSERT_NE(OrvexGames::Timer::FindByTag(OrvexGames::LoadingProgress::TAG),
+                  OrvexGames::Timer::EMPTY_TASK);
         shell.Tick(8);
         EXPECT_EQ(engine::GameObject::Find(object), nullptr);
         shell.Server().ReleaseStalled();
@@ -193,10 +196,9 @@ TEST_F(MainTest, WithoutTheShellsObjectModuleCallsRaiseAScriptError) {
     shell.Start();
     ASSERT_TRUE(shell.TickUntil([&] { return shell.log.Entries().size() >= 3; }));
     EXPECT_EQ(Main::Instance(), nullptr);
-    EXPECT_EQ(shell.log.Texts(),
-              (std::vector<std::string>{"\"app_boot in boot, in a worker\"",
-                                        "\"The shell's main object is gone\"",
-                                        "\"The shell's main object is gone\""}));
+    EXPECT_EQ(shell.log.Texts(), (std::vector<std::string>{"\"app_boot in boot, in a worker\"",
+                                                           "\"The shell's main object is gone\"",
+                                                           "\"The shell's main object is gone\""}));
 }
 
 TEST(MainLoadingTest, TheStartUpsLoadsReachTheScriptsLoadingHooks) {
