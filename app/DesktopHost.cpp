@@ -18,6 +18,7 @@
 #include "platform/engine/frame/Log.h"
 #include "platform/engine/frame/Time.h"
 #include "platform/engine/scene/GameObject.h"
+#include "platform/engine/scene/Handle.h"
 #include "platform/http/HttpClient.h"
 #include "platform/services/CrashReporter.h"
 
@@ -92,7 +93,8 @@ int DesktopHost::Run() {
         }
 
         engine::GameObject::Create("UI", engine::TransformKind::Rect);
-        Main* main = engine::GameObject::Create("Main")->AddComponent<Main>();
+        // Scripts can destroy the shell's object.
+        const engine::Handle<Main> main = engine::GameObject::Create("Main")->AddComponent<Main>();
 
         std::signal(SIGINT, OnInterrupt);
         std::signal(SIGTERM, OnInterrupt);
@@ -113,12 +115,12 @@ int DesktopHost::Run() {
                 http.WaitForActivity(std::chrono::milliseconds(50));
             }
             engine.Tick(dt);
-            if (!credentialsDelivered && main->StartupCompleted()) {
+            if (!credentialsDelivered && main && main->StartupCompleted()) {
                 main->SetCredentialsFromWeb(*commandLine_.credentials);
                 credentialsDelivered = true;
             }
         }
-        started = main->StartupCompleted();
+        started = main && main->StartupCompleted();
         engine::Application::Quit();
     } catch (const std::exception& error) {
         // What escapes the engine is a crash: report it, with the sticky log.

@@ -87,6 +87,12 @@ std::string ReasonOf(const std::string& error, const std::string& address) {
     return error;
 }
 
+// Scripts can destroy the shell's object; the calls that need it then fail.
+Main& LiveInstance() {
+    if (Main::Instance() == nullptr) throw lua::ScriptError("The shell's main object is gone");
+    return *Main::Instance();
+}
+
 }  // namespace
 
 content::ContentSystem& Main::ContentSystem() {
@@ -290,13 +296,16 @@ engine::Routine Main::RunModuleMainLua(std::string id) {
 }
 
 void Main::LuaPreDownloadModule(const std::string& id, const lua::Ref& callback) {
-    Main* main = Instance();
-    main->StartRoutine(OrvexGames::Coroutines::Chain(
-        main->PredownloadModule(id), [callback] { LuaMap::RunLuaCallbackInWorker(callback); }));
+    Main& main = LiveInstance();
+    main.StartRoutine(OrvexGames::Coroutines::Chain(
+        main.PredownloadModule(id), [callback] { LuaMap::RunLuaCallbackInWorker(callback); }));
 }
 
 lua::RawResult Main::LuaRunModuleMainLua(lua::CallContext& context) {
+    // A text, not a number the interpreter would turn into one.
+    luaL_checktype(context.Thread(), 1, LUA_TSTRING);
     const std::string id = context.Get<std::string>(1);
+    Main& main = LiveInstance();
     auto suspended = std::make_shared<bool>(false);
     lua::Ref worker = LuaMap::GetCurrentWorkerHandle(true);
     // Whichever comes second, the routine's end or the suspension, resumes.
@@ -307,8 +316,7 @@ lua::RawResult Main::LuaRunModuleMainLua(lua::CallContext& context) {
             *suspended = true;
         }
     };
-    Main* main = Instance();
-    main->StartRoutine(OrvexGames::Coroutines::Chain(main->RunModuleMainLua(id), rendezvous));
+    main.StartRoutine(OrvexGames::Coroutines::Chain(main.RunModuleMainLua(id), rendezvous));
     if (*suspended) return lua::RawResult::None();
     *suspended = true;
     return lua::RawResult::Yield();

@@ -2,10 +2,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <system_error>
 
 #include "platform/engine/device/Application.h"
+#include "platform/engine/device/detail/PlayerPrefsFile.h"
 #include "platform/engine/device/detail/PlayerPrefsState.h"
 #include "platform/engine/frame/Log.h"
 #include "platform/engine/frame/detail/EngineState.h"
@@ -21,16 +23,39 @@ detail::PlayerPrefsState& Loaded() {
     prefs.loaded = true;
     const std::string path = PlayerPrefs::FilePath();
     std::ifstream in(path, std::ios::binary);
-    if (!in) return prefs;
-    std::stringstream text;
-    text << in.rdbuf();
-    nlohmann::json values = nlohmann::json::parse(text.str(), nullptr, false);
-    if (values.is_object()) {
-        prefs.values = std::move(values);
+    std::optional<nlohmann::json> values;
+    if (in) {
+        std::stringstream text;
+        text << in.rdbuf();
+        values = detail::PlayerPrefsFile::Parse(text.str());
     } else {
-        Log::Warning("PlayerPrefs: ignoring the unreadable file " + path);
+        std::error_code error;
+        if (!fs::exists(path, error)) return prefs;
+    }
+    if (values) {
+        prefs.values = std::move(*values);
+    } else {
+        prefs.unreadable = true;
+        Log::Warning("PlayerPrefs: ignoring the unreadable file " + path + "; saving keeps it as " + path +
+                     ".bad");
     }
     return prefs;
+}
+
+// The unreadable file goes aside before a new one takes its place. False when
+// it could not, so that it is not overwritten.
+bool KeepUnreadableFile(detail::PlayerPrefsState& prefs, const fs::path& path) {
+    if (!prefs.unreadable) return true;
+    const fs::path kept = path.string() + ".bad";
+    std::error_code error;
+    fs::rename(path, kept, error);
+    if (error && error != std::errc::no_such_file_or_directory) {
+        Log::Error("PlayerPrefs: could not keep the unreadable file as " + kept.string() + ": " +
+                   error.message());
+        return false;
+    }
+    prefs.unreadable = false;
+    return true;
 }
 
 const nlohmann::json* Find(std::string_view key) {
@@ -89,12 +114,13 @@ void PlayerPrefs::Save() {
     const fs::path temporary = path.string() + ".tmp";
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << prefs.values.dump(2) << '\n';
+        out << detail::PlayerPrefsFile::Format(prefs.values);
         if (!out) {
             Log::Error("PlayerPrefs: could not write " + path.string());
             return;
         }
     }
+    if (!KeepUnreadableFile(prefs, path)) return;
     fs::rename(temporary, path, error);
     if (error) {
         Log::Error("PlayerPrefs: could not write " + path.string() + ": " + error.message());

@@ -8,7 +8,9 @@ namespace engine {
 // Player preferences of the live engine: typed values by key, kept in the JSON
 // file "PlayerPrefs.json" under Application::persistentDataPath(). The file
 // is read at the first access and written by Save() and when the application
-// quits. A getter of the wrong type for a key returns the default.
+// quits. A getter of the wrong type for a key returns the default. Keys and
+// texts are byte strings, kept byte for byte. A file that holds no
+// preferences is ignored, and kept as "PlayerPrefs.json.bad" by the next save.
 class PlayerPrefs {
 public:
     static std::string GetString(std::string_view key, std::string_view defaultValue = "");

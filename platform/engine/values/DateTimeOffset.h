@@ -20,6 +20,7 @@ public:
 
     static DateTimeOffset UtcNow();
     static DateTimeOffset Now() { return DateTimeOffset(DateTime::Now()); }
+    // Unix times of the years 1 to 9999; others throw std::out_of_range.
     static DateTimeOffset FromUnixTimeSeconds(std::int64_t seconds);
     static DateTimeOffset FromUnixTimeMilliseconds(std::int64_t milliseconds);
 

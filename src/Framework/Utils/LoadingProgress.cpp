@@ -29,7 +29,7 @@ void LoadingProgress::RemovePendingRequest(int handle) {
 
 void LoadingProgress::AddOperationProgress(std::shared_ptr<TrackedOperation> operation) {
     if (_handles.empty()) {
-        Timer::Wait(TIME_TOLERANCE_START, [this] { SetStatusLoading(); })->Unique().Tag(TAG);
+        Timer::Wait(TIME_TOLERANCE_START, Later(&LoadingProgress::SetStatusLoading))->Unique().Tag(TAG);
         _lastProgressTime = Now();
     }
     _totalBytes += operation->TotalBytes();
@@ -56,7 +56,7 @@ void LoadingProgress::Update() {
         _handles.clear();
         _totalBytes = 0;
         _downloadedBytes = 0;
-        Timer::Wait(TIME_TOLERANCE_END, [this] { SetStatusIdle(); })->Unique().Tag(TAG);
+        Timer::Wait(TIME_TOLERANCE_END, Later(&LoadingProgress::SetStatusIdle))->Unique().Tag(TAG);
     }
 
     if (_state == ELoadingStatus::Loading && _downloadedBytes != LastDownloadedBytesReported) {
@@ -72,6 +72,12 @@ void LoadingProgress::Update() {
         NoConnectionWarning = warning;
         WarnNoConnection(warning);
     }
+}
+
+std::function<void()> LoadingProgress::Later(void (LoadingProgress::*change)()) const {
+    return [self = std::weak_ptr<LoadingProgress*>(_self), change] {
+        if (const std::shared_ptr<LoadingProgress*> tracker = self.lock()) ((*tracker)->*change)();
+    };
 }
 
 int LoadingProgress::Percentage() const {

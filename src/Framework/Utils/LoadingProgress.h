@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -54,6 +55,9 @@ public:
     bool NoConnectionWarning = false;
 
 private:
+    // A scheduled status change. It holds a weak token, not the tracker:
+    // scripts reach the timer's tasks and can keep them past the tracker.
+    std::function<void()> Later(void (LoadingProgress::*change)()) const;
     void SetStatusLoading();
     void SetStatusIdle();
     void WarnNoConnection(bool flag);
@@ -68,6 +72,7 @@ private:
     std::int64_t _totalBytes = 0;
     std::int64_t _downloadedBytes = 0;
     double _lastProgressTime;  // when progress was last seen
+    std::shared_ptr<LoadingProgress*> _self = std::make_shared<LoadingProgress*>(this);
 };
 
 }  // namespace OrvexGames

@@ -1,10 +1,12 @@
 #include "Framework/Utils/Timer.h"
 
+#include <exception>
 #include <utility>
 
 #include "Framework/Lua/LuaMap.h"
 #include "Framework/Lua/LuaReleaseList.h"
 #include "Framework/Utils/MonoProxy.h"
+#include "platform/engine/frame/Log.h"
 #include "platform/engine/frame/Time.h"
 
 namespace OrvexGames {
@@ -15,6 +17,21 @@ constexpr std::size_t kPrefetchDistance = 16;
 
 // Tasks hold script functions and owners.
 const LuaReleaseList::Place releasePlace(LuaReleaseList::Holder::Timers, &Timer::Close);
+
+// Runs part of a task's advance. An action's error stays with its task: it
+// is logged and the update goes on. False when it failed.
+template <class Part>
+bool Contained(Part part) {
+    try {
+        part();
+        return true;
+    } catch (const std::exception& error) {
+        engine::Log::Error(error.what());
+    } catch (...) {
+        engine::Log::Error("Unknown exception in a timer task");
+    }
+    return false;
+}
 }  // namespace
 
 const std::shared_ptr<TimerTask> Timer::EMPTY_TASK{new TimerTask()};
@@ -173,19 +190,9 @@ void Timer::AdvanceRunningTasks(float scaledDelta, float realDelta) {
     // The walk covers the entries present when it begins, from last to first;
     // tasks started meanwhile are appended and wait for the next update.
     // Nothing leaves the list during the walk: it marks the tasks it is done
-    // with, and one pass drops them afterwards (also when an action throws),
-    // unless they were started again meanwhile.
-    struct DropMarked {
-        ~DropMarked() {
-            if (marked == 0) return;
-            std::erase_if(timersTasks, [](const std::shared_ptr<TimerTask>& task) {
-                if (!std::exchange(task->removalMarked, false) || task->Running) return false;
-                task->listed = false;
-                return true;
-            });
-        }
-        int marked = 0;
-    } drop;
+    // with, and one pass drops them afterwards, unless they were started again
+    // meanwhile.
+    int marked = 0;
     for (std::size_t i = timersTasks.size(); i-- > 0;) {
         // Tasks live apart on the heap: fetch the ones ahead while this one runs.
         if (i >= kPrefetchDistance) {
@@ -194,12 +201,21 @@ void Timer::AdvanceRunningTasks(float scaledDelta, float realDelta) {
             __builtin_prefetch(ahead + 64);
         }
         TimerTask& task = *timersTasks[i];
-        if (task.Running) task.Advance(scaledDelta, realDelta);
+        if (task.Running && !Contained([&] { task.Advance(scaledDelta, realDelta); })) {
+            // The failed step has counted: a task whose steps have run out finishes.
+            if (task.Running && task.IsFinished()) Contained([&] { task.Finish(); });
+        }
         if (!task.Running && task.shouldDestroy) {
             task.removalMarked = true;
-            ++drop.marked;
+            ++marked;
         }
     }
+    if (marked == 0) return;
+    std::erase_if(timersTasks, [](const std::shared_ptr<TimerTask>& task) {
+        if (!std::exchange(task->removalMarked, false) || task->Running) return false;
+        task->listed = false;
+        return true;
+    });
 }
 
 Timer::TaskList Timer::Snapshot() {

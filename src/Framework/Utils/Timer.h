@@ -25,7 +25,8 @@ namespace OrvexGames {
 //
 // Each update first starts the tasks created since the last one (and those
 // created meanwhile), then advances the running tasks from last to first and
-// drops those that stopped for good.
+// drops those that stopped for good. An action's error is logged and stays
+// with its task: the others advance all the same.
 class Timer final : public engine::Component {
 public:
     static constexpr const char* kLuaName = "OrvexGames.Timer";

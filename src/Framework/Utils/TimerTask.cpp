@@ -88,8 +88,14 @@ void TimerTask::Update() { Advance(engine::Time::deltaTime(), Timer::RealTimeDel
 
 // Reaching or passing the count finishes a task: extra steps (OnStep(), a step
 // action that failed after counting, a Repeat of 0) cannot make it endless.
+// A completion action that fails still leaves the task stopped.
 void TimerTask::Finish() {
-    InvokeCompleteAction();
+    try {
+        InvokeCompleteAction();
+    } catch (...) {
+        Stop();
+        throw;
+    }
     Stop();
 }
 

@@ -5,7 +5,10 @@
 
 #include "Config/Config.h"
 #include "Framework/Main.h"
+#include "Framework/Utils/LoadingProgress.h"
+#include "Framework/Utils/Timer.h"
 #include "platform/engine/device/Application.h"
+#include "platform/engine/scene/GameObject.h"
 #include "support/ShellStartup.h"
 
 namespace {
@@ -240,6 +243,67 @@ TEST_F(MainTest, ReloadRunsTheBootAndMainScriptsAndTheFirstLevelAgain) {
     ASSERT_TRUE(shell.TickUntil([&] { return shell.log.Entries().size() >= 4; }));
     EXPECT_EQ(shell.log.Texts(), (std::vector<std::string>{"Reloaded!", "\"app_boot in boot, in a worker\"",
                                                            "\"main\"", "\"level Intro\""}));
+}
+
+TEST_F(MainTest, RunModuleMainLuaTakesOnlyATextAsItsId) {
+    shell.ServeShell({{"main",
+                       "function loadLevel(id)\n"
+                       "  l(select(2, pcall(function() RunModuleMainLua(5) end)))\n"
+                       "  l(select(2, pcall(function() RunModuleMainLua() end)))\n"
+                       "end\n"}});
+    Main& main = shell.Start();
+    ASSERT_TRUE(shell.TickUntil([&] { return main.StartupCompleted(); }));
+    EXPECT_EQ(
+        shell.log.Texts(),
+        (std::vector<std::string>{
+            "\"app_boot in boot, in a worker\"",
+            "\"shell/main:2: bad argument #1 to 'RunModuleMainLua' (string expected, got number)\"",
+            "\"shell/main:3: bad argument #1 to 'RunModuleMainLua' (string expected, got no value)\""}));
+}
+
+// A script may destroy the objects the shell lives on, here while a module's
+// catalog is loading: what hangs on them stops with them.
+TEST(MainDestroyedTest, AScriptThatDestroysTheShellsObjectsStopsWhatHangsOnThem) {
+    for (const char* object : {"Main", "MONO_PROXY"}) {
+        SCOPED_TRACE(object);
+        ShellStartup shell;
+        shell.ReplaceBootScript("app_boot", kAppBoot);
+        shell.ReplaceBootScript("no_connection", kNoConnection);
+        shell.ServeShell({{"main", std::string("function loadLevel(id)\n"
+                                               "  PredownloadModule('game', function() end)\n"
+                                               "  GameObject.Destroy(GameObject.Find('") +
+                                       object +
+                                       "'))\n"
+                                       "  l('destroyed')\n"
+                                       "end\n"}});
+        shell.Server().Stall("/games/game/Android/catalog.json");
+        shell.Start();
+        ASSERT_TRUE(shell.TickUntil(
+            [&] { return !shell.log.Entries().empty() && shell.log.Texts().back() == "\"destroyed\""; }));
+        // The tracker's change to the loading state is due after the destruction.
+        ASSERT_NE(OrvexGames::Timer::FindByTag(OrvexGames::LoadingProgress::TAG),
+                  OrvexGames::Timer::EMPTY_TASK);
+        shell.Tick(8);
+        EXPECT_EQ(engine::GameObject::Find(object), nullptr);
+        shell.Server().ReleaseStalled();
+    }
+}
+
+TEST_F(MainTest, WithoutTheShellsObjectModuleCallsRaiseAScriptError) {
+    shell.ServeShell({{"main",
+                       "function loadLevel(id)\n"
+                       "  GameObject.Destroy(GameObject.Find('Main'))\n"
+                       "  Timer.Wait(0.5, function()\n"
+                       "    l(select(2, pcall(PredownloadModule, 'game', function() end)))\n"
+                       "    l(select(2, pcall(RunModuleMainLua, 'game')))\n"
+                       "  end)\n"
+                       "end\n"}});
+    shell.Start();
+    ASSERT_TRUE(shell.TickUntil([&] { return shell.log.Entries().size() >= 3; }));
+    EXPECT_EQ(Main::Instance(), nullptr);
+    EXPECT_EQ(shell.log.Texts(), (std::vector<std::string>{"\"app_boot in boot, in a worker\"",
+                                                           "\"The shell's main object is gone\"",
+                                                           "\"The shell's main object is gone\""}));
 }
 
 TEST(MainLoadingTest, TheStartUpsLoadsReachTheScriptsLoadingHooks) {

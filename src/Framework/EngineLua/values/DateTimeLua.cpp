@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 
 #include "Framework/EngineLua/values/ValuesLua.h"
 #include "platform/engine/values/DateTime.h"
@@ -37,6 +38,18 @@ int Subtract(lua_State* L) {
         }
         return 1;
     });
+}
+
+// A Unix time beyond the calendar is a bad argument.
+template <DateTimeOffset (*From)(std::int64_t)>
+DateTimeOffset FromUnixTime(lua_State* L) {
+    const std::int64_t units = lua::Stack<std::int64_t>::Check(L, 1);
+    try {
+        return From(units);
+    } catch (const std::out_of_range& error) {
+        luaL_argerror(L, 1, error.what());
+        throw;
+    }
 }
 
 }  // namespace
@@ -79,8 +92,8 @@ void DescribeLuaType(lua::Class<DateTimeOffset>& type) {
         })
         .StaticProperty("Now", &DateTimeOffset::Now)
         .StaticProperty("UtcNow", &DateTimeOffset::UtcNow)
-        .Static("FromUnixTimeSeconds", &DateTimeOffset::FromUnixTimeSeconds)
-        .Static("FromUnixTimeMilliseconds", &DateTimeOffset::FromUnixTimeMilliseconds)
+        .Static("FromUnixTimeSeconds", &FromUnixTime<&DateTimeOffset::FromUnixTimeSeconds>)
+        .Static("FromUnixTimeMilliseconds", &FromUnixTime<&DateTimeOffset::FromUnixTimeMilliseconds>)
         .Property("DateTime", [](const DateTimeOffset& d) { return d.dateTime(); })
         .Property("UtcDateTime", [](const DateTimeOffset& d) { return d.utcDateTime(); })
         .Property("LocalDateTime", [](const DateTimeOffset& d) { return d.localDateTime(); })

@@ -106,6 +106,60 @@ TEST(EnginePlayerPrefs, TheFileIsReadAtTheFirstAccessAndWrittenWhenTheApplicatio
     EXPECT_EQ(json, (nlohmann::json{{"GoogleUserId", "g-1"}, {"score", 42}}));
 }
 
+// Lua strings are bytes: texts that are no UTF-8 keep every byte, in keys and
+// values, and the others stay as they were.
+TEST(EnginePlayerPrefs, ByteStringsMakeTheRoundTripBesideTheTexts) {
+    TempFolder folder;
+    const std::string cafe = "caf\xE9";
+    const std::string broken = "\xC3(\xFF\x80 \xED\xA0\x80";  // a cut sequence, stray bytes, a surrogate
+    {
+        Engine engine;
+        Application::SetPersistentDataPath(folder.path().string());
+        PlayerPrefs::SetString("name", cafe);
+        PlayerPrefs::SetString(cafe, "x");
+        PlayerPrefs::SetString("bytes:636166e9", "a text key of the name a byte key is stored under");
+        PlayerPrefs::SetString(broken, broken);
+        PlayerPrefs::SetString("city", "K\xC3\xB6ln");
+        PlayerPrefs::SetInt("score", 3);
+        Application::Quit();
+    }
+    auto json = nlohmann::json::parse(ReadFile(folder.path() / "PlayerPrefs.json"));
+    EXPECT_EQ(json["city"], "K\xC3\xB6ln");
+    EXPECT_EQ(json["score"], 3);
+    EXPECT_EQ(json["name"], (nlohmann::json{{"bytes", "636166e9"}}));
+
+    Engine engine;
+    Application::SetPersistentDataPath(folder.path().string());
+    EXPECT_EQ(PlayerPrefs::GetString("name"), cafe);
+    EXPECT_EQ(PlayerPrefs::GetString(cafe), "x");
+    EXPECT_EQ(PlayerPrefs::GetString("bytes:636166e9"), "a text key of the name a byte key is stored under");
+    EXPECT_EQ(PlayerPrefs::GetString(broken), broken);
+    EXPECT_EQ(PlayerPrefs::GetString("city"), "K\xC3\xB6ln");
+    EXPECT_EQ(PlayerPrefs::GetInt("score"), 3);
+    EXPECT_EQ(PlayerPrefs::GetInt("name", -1), -1);
+}
+
+// An unreadable file is kept beside the new one, whatever made it unreadable.
+TEST(EnginePlayerPrefs, AnUnreadableFileIsKeptAsBadWhenThePreferencesAreSaved) {
+    const std::string deep = "{\"a\": " + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+    for (const std::string& text : {std::string("{ not json"), std::string("[1, 2]"), deep}) {
+        SCOPED_TRACE(text.substr(0, 20));
+        TempFolder folder;
+        testing_support::LogCapture log;
+        Engine engine;
+        Application::SetPersistentDataPath(folder.path().string());
+        { std::ofstream(folder.path() / "PlayerPrefs.json") << text; }
+        EXPECT_FALSE(PlayerPrefs::HasKey("a"));
+        PlayerPrefs::SetString("kept", "yes");
+        PlayerPrefs::Save();
+        EXPECT_EQ(ReadFile(folder.path() / "PlayerPrefs.json.bad"), text);
+        EXPECT_EQ(nlohmann::json::parse(ReadFile(folder.path() / "PlayerPrefs.json")),
+                  (nlohmann::json{{"kept", "yes"}}));
+        ASSERT_FALSE(log.Entries().empty());
+        EXPECT_EQ(log.Entries()[0].level, engine::LogLevel::Warning);
+    }
+}
+
 TEST(EnginePlayerPrefs, AnUnreadableFileIsIgnoredWithAWarning) {
     TempFolder folder;
     testing_support::LogCapture log;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
+#include <stdexcept>
+#include <string>
 
 #include "platform/engine/frame/Engine.h"
 #include "platform/engine/values/DateTime.h"
@@ -82,6 +85,39 @@ TEST(EngineDateTime, OffsetsTellOneInstantByManyClocks) {
     EXPECT_EQ(DateTimeOffset::FromUnixTimeMilliseconds(-1).ToUnixTimeSeconds(), -1);
     EXPECT_EQ(DateTimeOffset(DateTime(2024, 6, 1, 10, 0, 0, 0, DateTimeKind::Utc)).offset(),
               TimeSpan::Zero());
+}
+
+TEST(EngineDateTime, UnixTimesReachTheYears1To9999AndNoFurther) {
+    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kBeyondDoubles = std::int64_t{1} << 53;
+    EXPECT_EQ(DateTimeOffset::FromUnixTimeSeconds(-62'135'596'800).utcDateTime(), DateTime(1, 1, 1));
+    EXPECT_EQ(DateTimeOffset::FromUnixTimeSeconds(253'402'300'799).utcDateTime(),
+              DateTime(9999, 12, 31, 23, 59, 59));
+    EXPECT_EQ(DateTimeOffset::FromUnixTimeMilliseconds(-62'135'596'800'000).utcDateTime(), DateTime(1, 1, 1));
+    EXPECT_EQ(DateTimeOffset::FromUnixTimeMilliseconds(253'402'300'799'999).utcDateTime(),
+              DateTime(9999, 12, 31, 23, 59, 59, 999));
+    const std::string seconds = "Valid values are between -62135596800 and 253402300799, inclusive.";
+    const std::string milliseconds =
+        "Valid values are between -62135596800000 and 253402300799999, inclusive.";
+    for (std::int64_t value :
+         {std::int64_t{-62'135'596'801}, std::int64_t{253'402'300'800}, kBeyondDoubles, kMin, kMax}) {
+        try {
+            DateTimeOffset::FromUnixTimeSeconds(value);
+            ADD_FAILURE() << value << " s";
+        } catch (const std::out_of_range& error) {
+            EXPECT_EQ(error.what(), seconds);
+        }
+    }
+    for (std::int64_t value :
+         {std::int64_t{-62'135'596'800'001}, std::int64_t{253'402'300'800'000}, kBeyondDoubles, kMin, kMax}) {
+        try {
+            DateTimeOffset::FromUnixTimeMilliseconds(value);
+            ADD_FAILURE() << value << " ms";
+        } catch (const std::out_of_range& error) {
+            EXPECT_EQ(error.what(), milliseconds);
+        }
+    }
 }
 
 TEST(EngineDateTime, NowComesFromTheInjectedWallClock) {

@@ -79,6 +79,15 @@ TEST_F(TimerTaskLuaTest, StepFunctionsThatAreNoFunctionsFailWhenTheyRun) {
     EXPECT_EQ(log.Entries()[0].text, "action (arg 1) should be function");
 }
 
+TEST_F(TimerTaskLuaTest, AFiniteTaskWhoseStepFailsFinishesAndTheOlderTasksGoOn) {
+    Run("Timer.OnFrame(function() note('older') end) failing = Timer.Create(0, 1):OnStep('x')");
+    Frames(2, 0.25f);
+    EXPECT_EQ(Notes(), "older,older");
+    EXPECT_EQ(Run("return failing.RunCount .. ',' .. tostring(failing.Running)"), "1,false");
+    ASSERT_EQ(log.Entries().size(), 1u);
+    EXPECT_EQ(log.Entries()[0].text, "action (arg 1) should be function");
+}
+
 TEST_F(TimerTaskLuaTest, OnCompleteOfAnEndlessTaskLogsAnError) {
     Run("Timer.OnFrame(note):OnComplete(note)");
     ASSERT_EQ(log.Entries().size(), 1u);

@@ -342,19 +342,28 @@ TEST_F(TimerTest, TasksCreatedOrStartedDuringTheUpdateAdvanceFromTheNextOne) {
     EXPECT_THAT(journal, ElementsAre("created", "started"));
 }
 
-TEST_F(TimerTest, AHostActionErrorEndsTheUpdateAndTheNextOneGoesOn) {
+TEST_F(TimerTest, AnActionErrorStaysWithItsTaskAndTheUpdateGoesOn) {
     auto first = Timer::OnFrame(Note("first"));
-    auto failing = Timer::OnFrame([&, failed = false]() mutable {
+    auto failingOnce = Timer::OnFrame([&, failed = false]() mutable {
         if (!std::exchange(failed, true)) throw std::runtime_error("action failed");
-        journal.push_back("failing");
+        journal.push_back("failing once");
     });
-    auto finishing = Timer::Wait(0, Note("finishing"));
+    // A finite task whose every step fails has still counted its steps.
+    auto failingSteps = Timer::Create(0, 1);
+    failingSteps->OnStep([] { throw std::runtime_error("step failed"); })
+        .OnComplete(Note("complete"))
+        .OnStop(Note("stop"));
+    auto failingCompletion = Timer::Wait(0, [] { throw std::runtime_error("completion failed"); });
+    failingCompletion->OnStop(Note("stop after the failed completion"));
     Frame(0.25f);
-    EXPECT_THAT(journal, ElementsAre("finishing"));
-    EXPECT_EQ(log.Entries().back().text, "action failed");
-    EXPECT_EQ(Timer::ActiveTasksCount(), 2);  // the finished task is dropped all the same
+    EXPECT_THAT(journal, ElementsAre("stop after the failed completion", "complete", "stop", "first"));
+    EXPECT_THAT(log.Texts(), ElementsAre("completion failed", "step failed", "action failed"));
+    EXPECT_EQ(failingSteps->RunCount, 1);
+    EXPECT_EQ(Timer::ActiveTasksCount(), 2);  // the finished tasks are dropped
     Frame(0.25f);
-    EXPECT_THAT(journal, ElementsAre("finishing", "failing", "first"));
+    EXPECT_THAT(journal, ElementsAre("stop after the failed completion", "complete", "stop", "first",
+                                     "failing once", "first"));
+    EXPECT_EQ(log.Entries().size(), 3u);
 }
 
 TEST_F(TimerTest, TheRealTimeClockStartsWithTheService) {

@@ -69,6 +69,12 @@ TEST_F(EngineLuaDates, OffsetTimesGiveUnixTimeAndCompareByInstant) {
         {"return DateTimeOffset.Now == DateTimeOffset.UtcNow", "true"},
     };
     for (const LuaCase& c : cases) EXPECT_EQ(Run(c.code), c.expected) << c.code;
+    EXPECT_EQ(ErrorOf("return DateTimeOffset.FromUnixTimeSeconds(2^53)"),
+              "test:1: bad argument #1 to 'FromUnixTimeSeconds' "
+              "(Valid values are between -62135596800 and 253402300799, inclusive.)");
+    EXPECT_EQ(ErrorOf("return DateTimeOffset.FromUnixTimeMilliseconds(2^53)"),
+              "test:1: bad argument #1 to 'FromUnixTimeMilliseconds' "
+              "(Valid values are between -62135596800000 and 253402300799999, inclusive.)");
 }
 
 }  // namespace
