@@ -38,8 +38,11 @@ void* Allocate(void* ud, void* block, size_t oldSize, size_t newSize) {
     return moved;
 }
 
+// As the auxiliary library's own state has it.
 int Panic(lua_State* L) {
-    std::fprintf(stderr, "PANIC: unprotected error in call to Lua API (%s)\n", lua_tostring(L, -1));
+    const char* message = lua_tostring(L, -1);
+    std::fprintf(stderr, "PANIC: unprotected error in call to Lua API (%s)\n",
+                 message != nullptr ? message : "error object is not a string");
     return 0;
 }
 

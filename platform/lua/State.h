@@ -21,9 +21,9 @@ lua_State* NewSandboxedState();
 // it an allocation fails and Lua raises its own "not enough memory".
 void SetMemoryLimit(lua_State* L, std::size_t bytes);
 
-// Asks every running script to stop: the script running now, and any that
-// runs until ClearInterrupt, raises the script error "interrupted" within a
-// few thousand instructions. Async-signal-safe, and callable from any thread.
+// Asks the scripts of every state to stop: the script running now, and any
+// that runs until ClearInterrupt, raises the script error "interrupted"
+// within ten thousand instructions. Async-signal-safe, callable from any thread.
 void RequestInterrupt();
 void ClearInterrupt();
 

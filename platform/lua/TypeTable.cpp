@@ -45,25 +45,23 @@ bool HasMetatable(lua_State* L, int index, int metatable) {
     return same;
 }
 
-// Whether the value at `index` is of the type whose metatable is at
-// `metatable`, or of a type derived from it (which took the metamethod over).
-bool IsOwnKind(lua_State* L, int index, int metatable, const TypeInfo& type) {
-    if (HasMetatable(L, index, metatable)) return true;
+// The guard of a raw metamethod has upvalues: the raw function, the
+// metatable, the type. Whether the value at `index` is of the type: its
+// metatable is that one, or it is of a derived type, which takes over the
+// metamethods it does not define itself.
+bool IsOwnKind(lua_State* L, int index) {
+    if (HasMetatable(L, index, lua_upvalueindex(2))) return true;
     const Holder* holder = host::ToHolder(L, index);
-    return holder != nullptr && host::IsOfType(*holder, type);
+    return holder != nullptr && host::IsOfType(*holder, TypeUpvalue(L, 3));
 }
 
 // A raw metamethod runs only for a value of its type, or for either operand
-// of a binary event; called by hand it would trust anything. Upvalues: the
-// raw function, the metatable, the type. The raw function is called directly,
-// not through Lua, so the guard costs one metatable comparison.
+// of a binary event; called by hand it would trust anything. The raw function
+// is called directly, not through Lua, so a value of the type costs one
+// metatable comparison.
 template <int Operands>
 int GuardedMetamethod(lua_State* L) {
-    const TypeInfo& type = TypeUpvalue(L, 3);
-    const int metatable = lua_upvalueindex(2);
-    if (!IsOwnKind(L, 1, metatable, type) && !(Operands == 2 && IsOwnKind(L, 2, metatable, type))) {
-        return host::ArgumentError(L, 1, type);
-    }
+    if (!IsOwnKind(L, 1) && !(Operands == 2 && IsOwnKind(L, 2))) return host::ArgumentError(L, 1, TypeUpvalue(L, 3));
     return lua_tocfunction(L, lua_upvalueindex(1))(L);
 }
 
@@ -75,10 +73,12 @@ bool IsBinaryEvent(const std::string& name) {
     return false;
 }
 
-// The hooks of a metatable serve only values that have it. Upvalue 1 is the
-// metatable, 3 the type.
-void CheckSelf(lua_State* L) {
-    if (!HasMetatable(L, 1, lua_upvalueindex(1))) host::ArgumentError(L, 1, TypeUpvalue(L, 3));
+// The index hooks of a metatable (upvalue 1, the type upvalue 3) serve only
+// values that have it: pushes the metatable of the value at 1, else raises.
+void PushOwnMetatable(lua_State* L) {
+    if (lua_getmetatable(L, 1) == 0 || lua_rawequal(L, -1, lua_upvalueindex(1)) == 0) {
+        host::ArgumentError(L, 1, TypeUpvalue(L, 3));
+    }
 }
 
 // Two userdata of one object are equal, whichever type they were pushed as.
@@ -106,10 +106,9 @@ int NoMember(lua_State* L, int metatable, int keyIndex, const char* what) {
     return lua_error(L);
 }
 
-// Walks the member tables from the metatable at `metatable` up the bases.
-// Pushes the member found (a getter already called) and returns true.
-bool FindMember(lua_State* L, int metatable, int selfIndex, int keyIndex, bool isStatic) {
-    lua_pushvalue(L, metatable);
+// Walks the member tables from the metatable on top (taken off) up the
+// bases. Pushes the member found (a getter already called) and returns true.
+bool FindMember(lua_State* L, int selfIndex, int keyIndex, bool isStatic) {
     while (true) {
         const int mt = lua_gettop(L);
         for (TypeTable::Members members :
@@ -141,16 +140,15 @@ bool FindMember(lua_State* L, int metatable, int selfIndex, int keyIndex, bool i
 }
 
 int IndexEntry(lua_State* L) {
-    CheckSelf(L);
+    PushOwnMetatable(L);
     const bool isStatic = lua_toboolean(L, lua_upvalueindex(2)) != 0;
-    if (FindMember(L, lua_upvalueindex(1), 1, 2, isStatic)) return 1;
+    if (FindMember(L, 1, 2, isStatic)) return 1;
     return NoMember(L, lua_upvalueindex(1), 2, "has no member");
 }
 
 int NewIndexEntry(lua_State* L) {
-    CheckSelf(L);
+    PushOwnMetatable(L);
     const bool isStatic = lua_toboolean(L, lua_upvalueindex(2)) != 0;
-    lua_pushvalue(L, lua_upvalueindex(1));
     while (true) {
         const int mt = lua_gettop(L);
         lua_rawgeti(L, mt, Slot(TypeTable::Members::Setters));
@@ -303,13 +301,7 @@ bool TypeTable::PushMember(lua_State* L, int selfIndex, int keyIndex) {
     selfIndex = lua_absindex(L, selfIndex);
     keyIndex = lua_absindex(L, keyIndex);
     if (lua_getmetatable(L, selfIndex) == 0) return false;
-    const bool found = FindMember(L, lua_gettop(L), selfIndex, keyIndex, false);
-    if (found) {
-        lua_remove(L, -2);
-    } else {
-        lua_pop(L, 1);
-    }
-    return found;
+    return FindMember(L, selfIndex, keyIndex, false);
 }
 
 }  // namespace lua

@@ -25,10 +25,18 @@ struct Circle : Shape {
     std::string Kind() const override { return "circle"; }
 };
 
-// A raw hook that trusts its argument, as a hand-written one may.
+// Raw hooks that trust their arguments, as hand-written ones may.
 int NameLength(lua_State* L) {
     const auto* shape = static_cast<const Shape*>(static_cast<lua::Holder*>(lua_touserdata(L, 1))->Get());
     lua_pushinteger(L, static_cast<lua_Integer>(shape->name.size()));
+    return 1;
+}
+
+// The text operand followed by the vector operand's x, whichever side each is on.
+int JoinX(lua_State* L) {
+    const int vector = lua_type(L, 1) == LUA_TUSERDATA ? 1 : 2;
+    const auto* v = static_cast<const Vec2*>(static_cast<lua::Holder*>(lua_touserdata(L, vector))->Get());
+    lua_pushfstring(L, "%s%d", lua_tostring(L, 3 - vector), static_cast<int>(v->x));
     return 1;
 }
 
@@ -41,6 +49,7 @@ protected:
             .Property("y", &Vec2::y)
             .Method("Length2", &Vec2::Length2)
             .StaticProperty("zero", [] { return Vec2{}; })
+            .Meta("__concat", &JoinX)
             .Global("Vec2");
         lua::Class<Shape>(L, "Shape")
             .Property("name", &Shape::name)
@@ -163,11 +172,14 @@ TEST_F(ClassTest, MetamethodsCalledByHandRefuseValuesOfAnotherKind) {
              Case{"vec2.__newindex(c, 'x', 1)", "bad argument #1 to '__newindex' (Vec2 expected, got Circle)"},
              Case{"circle.__len(Vec2())", "bad argument #1 to '__len' (Shape expected, got Vec2)"},
              Case{"circle.__len({})", "bad argument #1 to '__len' (Shape expected, got table)"},
+             Case{"vec2.__concat('x', 1)", "bad argument #1 to '__concat' (Vec2 expected, got string)"},
+             Case{"vec2.__concat(c, 'x')", "bad argument #1 to '__concat' (Vec2 expected, got Circle)"},
          }) {
         EXPECT_EQ(ErrorOf(c.code), std::string("test:1: ") + c.message) << c.code;
     }
-    // A raw hook of a base type still serves the derived type.
+    // A raw hook of a base type still serves the derived type; a binary one either operand.
     EXPECT_EQ(Run("return #c .. ' ' .. circle.__len(c)"), "5 5");
+    EXPECT_EQ(Run("return ('x = ' .. Vec2(3)) .. (Vec2(4) .. ' = y')"), "x = 3 = y4");
 }
 
 TEST_F(ClassTest, AHostValueCollectedByHandHoldsNothingAfterwards) {
