@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -47,22 +48,27 @@ TEST(DesktopHostTest, AnUnsupportedPlatformNeverStartsAndExitsNonZero) {
 }
 
 // Sends SIGINT to the process once the host has taken the signal over, so the
-// default action never ends the test.
+// default action never ends the test; nothing when the host ends before.
 class InterruptOnceHandled {
 public:
     InterruptOnceHandled()
-        : thread_([] {
+        : thread_([this] {
               struct sigaction current {};
               for (sigaction(SIGINT, nullptr, &current); current.sa_handler == SIG_DFL;
                    sigaction(SIGINT, nullptr, &current)) {
+                  if (hostEnded_) return;
                   std::this_thread::sleep_for(std::chrono::milliseconds(10));
               }
               std::this_thread::sleep_for(std::chrono::milliseconds(200));
               kill(getpid(), SIGINT);
           }) {}
-    ~InterruptOnceHandled() { thread_.join(); }
+    ~InterruptOnceHandled() {
+        hostEnded_ = true;
+        thread_.join();
+    }
 
 private:
+    std::atomic<bool> hostEnded_{false};
     std::thread thread_;
 };
 
