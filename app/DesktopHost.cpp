@@ -20,13 +20,19 @@
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Handle.h"
 #include "platform/http/HttpClient.h"
+#include "platform/lua/State.h"
 #include "platform/services/CrashReporter.h"
 
 namespace {
 
 volatile std::sig_atomic_t interrupted = 0;
 
-void OnInterrupt(int) { interrupted = 1; }
+// The host stops at the end of the frame; a script running now raises
+// "interrupted" so that the frame can end.
+void OnInterrupt(int) {
+    interrupted = 1;
+    lua::RequestInterrupt();
+}
 
 constexpr float kFixedStep = 1.0f / 60.0f;
 
@@ -120,6 +126,8 @@ int DesktopHost::Run() {
                 credentialsDelivered = true;
             }
         }
+        // What runs from here on is the shutdown itself: let it run.
+        lua::ClearInterrupt();
         started = main && main->StartupCompleted();
         engine::Application::Quit();
     } catch (const std::exception& error) {

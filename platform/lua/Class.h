@@ -100,7 +100,8 @@ public:
     template <class F, class D = NoDefaults>
     Class& Constructor(F f, D defaults = {}) {
         PushFunction(L_, std::move(f), std::move(defaults));
-        lua_pushcclosure(L_, &DropSelf, 1);
+        TypeTable::PushStatic(L_, TypeOf<T>());
+        lua_pushcclosure(L_, &DropSelf, 2);
         TypeTable::SetStaticMetamethod(L_, TypeOf<T>(), "__call");
         return *this;
     }
@@ -112,9 +113,10 @@ public:
         return *this;
     }
 
+    // A hand-written metamethod; it only ever receives a value of T (either
+    // operand of a binary event), so it may take the holder at face value.
     Class& Meta(const char* name, lua_CFunction f) {
-        lua_pushcfunction(L_, f);
-        TypeTable::SetMetamethod(L_, TypeOf<T>(), name);
+        TypeTable::SetRawMetamethod(L_, TypeOf<T>(), name, f);
         return *this;
     }
 
@@ -140,8 +142,10 @@ private:
         return 1;
     }
 
-    // The __call of the static userdata receives it first; the constructor does not.
+    // The __call of the static userdata (upvalue 2) receives it first; the
+    // constructor (upvalue 1) does not.
     static int DropSelf(lua_State* L) {
+        if (!lua_rawequal(L, 1, lua_upvalueindex(2))) return host::ArgumentError(L, 1, TypeOf<T>());
         lua_pushvalue(L, lua_upvalueindex(1));
         lua_replace(L, 1);
         lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);

@@ -3,6 +3,8 @@
 #include <new>
 #include <string>
 
+#include "platform/lua/Metatable.h"
+
 namespace lua {
 
 namespace {
@@ -19,13 +21,20 @@ std::string MessageOf(const std::exception_ptr& error) {
     }
 }
 
+std::exception_ptr& CheckBox(lua_State* L, int index) {
+    return *static_cast<std::exception_ptr*>(luaL_checkudata(L, index, kErrorBoxType));
+}
+
+// Emptied rather than destroyed: a second call, or a box a finalizer brought
+// back, finds an empty box.
 int BoxGc(lua_State* L) {
-    static_cast<std::exception_ptr*>(lua_touserdata(L, 1))->~exception_ptr();
+    CheckBox(L, 1) = nullptr;
     return 0;
 }
 
 int BoxToString(lua_State* L) {
-    const std::string message = MessageOf(*static_cast<std::exception_ptr*>(lua_touserdata(L, 1)));
+    const std::exception_ptr& error = CheckBox(L, 1);
+    const std::string message = error ? MessageOf(error) : "collected error value";
     lua_pushlstring(L, message.data(), message.size());
     return 1;
 }
@@ -37,12 +46,15 @@ void PushBox(lua_State* L, std::exception_ptr error) {
         lua_setfield(L, -2, "__gc");
         lua_pushcfunction(L, BoxToString);
         lua_setfield(L, -2, "__tostring");
+        HideMetatable(L, -1, kErrorBoxType);
     }
     lua_setmetatable(L, -2);
 }
 
+// The error a box at `index` holds; null for any other value and for an emptied box.
 const std::exception_ptr* ToBox(lua_State* L, int index) {
-    return static_cast<const std::exception_ptr*>(luaL_testudata(L, index, kErrorBoxType));
+    const auto* box = static_cast<const std::exception_ptr*>(luaL_testudata(L, index, kErrorBoxType));
+    return box != nullptr && *box ? box : nullptr;
 }
 
 std::string ErrorMessage(lua_State* L, int index) {

@@ -150,9 +150,19 @@ auto Callable(F f) {
     }
 }
 
+// The registry key of the metatable of the userdata that keeps a T for a closure.
+template <class T>
+inline const char upvalueKey = 0;
+
+// The userdata at `index` when its metatable is the one registered under
+// `key`; raises the standard bad-argument error otherwise.
+void* CheckUpvalue(lua_State* L, int index, const void* key);
+
 template <class T>
 int DestroyUpvalue(lua_State* L) {
-    static_cast<T*>(lua_touserdata(L, 1))->~T();
+    static_cast<T*>(CheckUpvalue(L, 1, &upvalueKey<T>))->~T();
+    lua_pushnil(L);  // a second call finds nothing to destroy
+    lua_setmetatable(L, 1);
     return 0;
 }
 
@@ -176,6 +186,12 @@ struct Closure {
 
 void PushGcMetatable(lua_State* L, const void* key, lua_CFunction gc);
 
+// Pushes the metatable of the userdata that keeps a T for a closure.
+template <class T>
+void PushUpvalueMetatable(lua_State* L) {
+    PushGcMetatable(L, &upvalueKey<T>, &DestroyUpvalue<T>);
+}
+
 }  // namespace detail
 
 // A typed host function known at compile time, as a plain lua_CFunction: the
@@ -198,8 +214,7 @@ void PushFunction(lua_State* L, F f, D defaults = {}) {
     using C = detail::Closure<F, D>;
     new (lua_newuserdata(L, sizeof(C))) C{detail::Callable(std::move(f)), std::move(defaults)};
     if constexpr (!std::is_trivially_destructible_v<C>) {
-        static const char key = 0;
-        detail::PushGcMetatable(L, &key, &detail::DestroyUpvalue<C>);
+        detail::PushUpvalueMetatable<C>(L);
         lua_setmetatable(L, -2);
     }
     lua_pushcclosure(L, &C::Entry, 1);
@@ -284,9 +299,11 @@ template <class T>
 T Convert(lua_State* L, const Ref& value) {
     std::optional<std::decay_t<decltype(Stack<T>::Check(L, 1))>> result;
     auto convert = [](lua_State* S) {
-        auto* out = static_cast<decltype(result)*>(lua_touserdata(S, 1));
-        out->emplace(Stack<T>::Check(S, 2));
-        return 0;
+        return Guard(S, [S] {
+            auto* out = static_cast<decltype(result)*>(lua_touserdata(S, 1));
+            out->emplace(Stack<T>::Check(S, 2));
+            return 0;
+        });
     };
     lua_pushcfunction(L, convert);
     lua_pushlightuserdata(L, &result);

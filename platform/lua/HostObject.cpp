@@ -46,14 +46,14 @@ void* Upcast(Holder& holder, const TypeInfo& want) {
     return nullptr;
 }
 
+}  // namespace
+
 bool IsOfType(const Holder& holder, const TypeInfo& want) {
     for (const TypeInfo* type = holder.Type(); type != nullptr; type = type->base) {
         if (type == &want) return true;
     }
     return false;
 }
-
-}  // namespace
 
 void PushMetatable(lua_State* L, const TypeInfo& type) {
     lua_rawgetp(L, LUA_REGISTRYINDEX, &type);
@@ -89,14 +89,19 @@ Holder* ToHolder(lua_State* L, int index) {
     return isHost ? static_cast<Holder*>(lua_touserdata(L, index)) : nullptr;
 }
 
+Holder* CheckHolder(lua_State* L, int index, const TypeInfo& want) {
+    Holder* holder = ToHolder(L, index);
+    if (holder == nullptr || !IsOfType(*holder, want)) ArgumentError(L, index, want);
+    return holder;
+}
+
+int ArgumentError(lua_State* L, int index, const TypeInfo& want) {
+    return luaL_argerror(L, index, lua_pushfstring(L, "%s expected, got %s", want.name.c_str(), TypeNameOf(L, index)));
+}
+
 void* Check(lua_State* L, int index, const TypeInfo& want) {
     if (lua_isnoneornil(L, index)) return nullptr;
-    Holder* holder = ToHolder(L, index);
-    if (holder == nullptr || !IsOfType(*holder, want)) {
-        luaL_argerror(L, index,
-                      lua_pushfstring(L, "%s expected, got %s", want.name.c_str(), TypeNameOf(L, index)));
-    }
-    return Upcast(*holder, want);
+    return Upcast(*CheckHolder(L, index, want), want);
 }
 
 void* Test(lua_State* L, int index, const TypeInfo& want) {

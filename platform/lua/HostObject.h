@@ -124,6 +124,13 @@ template <class Make>
 void PushReference(lua_State* L, const TypeInfo& type, void* object, std::size_t holderSize, Make&& make);
 // The holder of the host userdata at `index`, or null when it is none.
 Holder* ToHolder(lua_State* L, int index);
+// The holder at `index` when it is of `want` or of a type derived from it,
+// its object gone or not; raises the standard bad-argument error otherwise.
+Holder* CheckHolder(lua_State* L, int index, const TypeInfo& want);
+// Whether the holder's object is of `want` or of a type derived from it.
+bool IsOfType(const Holder& holder, const TypeInfo& want);
+// Raises the standard bad-argument error for the value at `index`: `want` expected.
+int ArgumentError(lua_State* L, int index, const TypeInfo& want);
 // The object at `index` as a pointer of `want`; null for nil, none or a gone
 // object. Raises the standard bad-argument error for any other value.
 void* Check(lua_State* L, int index, const TypeInfo& want);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/lua/HostObject.h"
+#include "platform/lua/Limits.h"
 #include "platform/lua/Ref.h"
 
 namespace lua {
@@ -125,10 +126,12 @@ struct Stack<std::optional<T>> {
     static bool Is(lua_State* L, int index) { return lua_isnoneornil(L, index) || Stack<T>::Is(L, index); }
 };
 
-// Host lists arrive as array tables.
+// Host lists arrive as array tables. Lists and maps nest no deeper than
+// their C++ type, but each level makes room for what it pushes.
 template <class T>
 struct Stack<std::vector<T>> {
     static void Push(lua_State* L, const std::vector<T>& values) {
+        ReserveStack(L, 2);
         lua_createtable(L, static_cast<int>(values.size()), 0);
         int i = 1;
         for (const auto& value : values) {
@@ -138,6 +141,7 @@ struct Stack<std::vector<T>> {
     }
     static std::vector<T> Check(lua_State* L, int index) {
         luaL_checktype(L, index, LUA_TTABLE);
+        ReserveStack(L, 2);
         const int table = lua_absindex(L, index);
         std::vector<T> values;
         const int length = static_cast<int>(lua_rawlen(L, table));
@@ -156,6 +160,7 @@ template <class Map>
 struct MapStack {
     using Value = typename Map::mapped_type;
     static void Push(lua_State* L, const Map& values) {
+        ReserveStack(L, 3);
         lua_createtable(L, 0, static_cast<int>(values.size()));
         for (const auto& [key, value] : values) {
             Stack<std::string>::Push(L, key);
@@ -165,6 +170,7 @@ struct MapStack {
     }
     static Map Check(lua_State* L, int index) {
         luaL_checktype(L, index, LUA_TTABLE);
+        ReserveStack(L, 3);
         const int table = lua_absindex(L, index);
         Map values;
         lua_pushnil(L);

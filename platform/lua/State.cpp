@@ -1,5 +1,8 @@
 #include "platform/lua/State.h"
 
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <stdexcept>
 
@@ -9,7 +12,59 @@ namespace lua {
 
 namespace {
 
-// `load` as the base library has it, but refusing binary chunks.
+// What one state may hold and holds. It lives as long as the state's own
+// block, which Lua allocates first and frees last.
+struct MemoryBudget {
+    std::size_t used = 0;
+    std::size_t limit = kDefaultMemoryLimit;
+    void* stateBlock = nullptr;
+    bool stateOpen = false;  // until then a failed lua_newstate leaves the budget to its caller
+};
+
+void* Allocate(void* ud, void* block, size_t oldSize, size_t newSize) {
+    auto* budget = static_cast<MemoryBudget*>(ud);
+    const size_t held = block != nullptr ? oldSize : 0;  // for a new block oldSize tells its kind
+    if (newSize == 0) {
+        std::free(block);
+        budget->used -= held;
+        if (block == budget->stateBlock && budget->stateOpen) delete budget;
+        return nullptr;
+    }
+    if (newSize > held && budget->used - held + newSize > budget->limit) return nullptr;
+    void* moved = std::realloc(block, newSize);
+    if (moved == nullptr) return nullptr;
+    budget->used = budget->used - held + newSize;
+    if (budget->stateBlock == nullptr) budget->stateBlock = moved;
+    return moved;
+}
+
+// As the auxiliary library's own state has it.
+int Panic(lua_State* L) {
+    const char* message = lua_tostring(L, -1);
+    std::fprintf(stderr, "PANIC: unprotected error in call to Lua API (%s)\n",
+                 message != nullptr ? message : "error object is not a string");
+    return 0;
+}
+
+std::atomic<bool> interruptRequested{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "a signal handler sets the request");
+
+constexpr int kInstructionsPerCheck = 10000;
+
+// Runs every kInstructionsPerCheck instructions of every thread. Once a
+// request is there it runs at every instruction until cleared, so a script
+// that catches the error is stopped again at once.
+void CheckInterrupt(lua_State* L, lua_Debug*) {
+    if (interruptRequested.load(std::memory_order_relaxed)) {
+        if (lua_gethookcount(L) != 1) lua_sethook(L, CheckInterrupt, LUA_MASKCOUNT, 1);
+        lua_pushliteral(L, "interrupted");
+        lua_error(L);
+    } else if (lua_gethookcount(L) != kInstructionsPerCheck) {
+        lua_sethook(L, CheckInterrupt, LUA_MASKCOUNT, kInstructionsPerCheck);
+    }
+}
+
+// `load` (and `loadstring`) as the base library has it, but refusing binary chunks.
 int LoadTextOnly(lua_State* L) {
     const int count = lua_gettop(L) < 3 ? 3 : lua_gettop(L);  // an absent env must stay absent
     lua_settop(L, count);
@@ -73,8 +128,16 @@ SyntaxError ToSyntaxError(std::string_view text, const std::string& chunkName, c
 }  // namespace
 
 lua_State* NewSandboxedState() {
-    lua_State* L = luaL_newstate();
-    if (L == nullptr) throw std::bad_alloc();
+    auto* budget = new MemoryBudget;
+    lua_State* L = lua_newstate(Allocate, budget);
+    if (L == nullptr) {
+        delete budget;
+        throw std::bad_alloc();
+    }
+    budget->stateOpen = true;
+    lua_atpanic(L, Panic);
+    // Threads take the hook of the thread that makes them, so every one checks.
+    lua_sethook(L, CheckInterrupt, LUA_MASKCOUNT, kInstructionsPerCheck);
     luaL_requiref(L, "_G", luaopen_base, 1);
     luaL_requiref(L, LUA_COLIBNAME, luaopen_coroutine, 1);
     luaL_requiref(L, LUA_TABLIBNAME, luaopen_table, 1);
@@ -88,11 +151,27 @@ lua_State* NewSandboxedState() {
     lua_setglobal(L, "dofile");
     lua_pushnil(L);
     lua_setglobal(L, "loadfile");
-    lua_getglobal(L, "load");
-    lua_pushcclosure(L, LoadTextOnly, 1);
-    lua_setglobal(L, "load");
+    for (const char* loader : {"load", "loadstring"}) {
+        lua_getglobal(L, loader);
+        if (lua_isnil(L, -1)) {
+            lua_pop(L, 1);
+            continue;
+        }
+        lua_pushcclosure(L, LoadTextOnly, 1);
+        lua_setglobal(L, loader);
+    }
     return L;
 }
+
+void SetMemoryLimit(lua_State* L, std::size_t bytes) {
+    void* budget = nullptr;
+    if (lua_getallocf(L, &budget) != Allocate) throw std::logic_error("the state has no memory budget");
+    static_cast<MemoryBudget*>(budget)->limit = bytes;
+}
+
+void RequestInterrupt() { interruptRequested.store(true, std::memory_order_relaxed); }
+
+void ClearInterrupt() { interruptRequested.store(false, std::memory_order_relaxed); }
 
 void Compile(lua_State* L, std::string_view text, const std::string& chunkName, int envIndex) {
     if (envIndex != 0) envIndex = lua_absindex(L, envIndex);

@@ -1,6 +1,9 @@
 #include "platform/lua/TypeTable.h"
 
+#include <new>
 #include <string>
+
+#include "platform/lua/Metatable.h"
 
 namespace lua {
 
@@ -12,9 +15,70 @@ constexpr int kStatic = 6;
 
 int Slot(TypeTable::Members members) { return static_cast<int>(members); }
 
+const TypeInfo& TypeUpvalue(lua_State* L, int upvalue) {
+    return *static_cast<const TypeInfo*>(lua_touserdata(L, lua_upvalueindex(upvalue)));
+}
+
+// What a holder becomes once collected: it holds nothing, so a second
+// collection, or a userdata a finalizer brought back, finds no object to use.
+class CollectedHolder final : public Holder {
+public:
+    using Holder::Holder;
+    void* Get() const override { return nullptr; }
+};
+
+// Upvalue 1: the type.
 int CollectHolder(lua_State* L) {
-    static_cast<Holder*>(lua_touserdata(L, 1))->~Holder();
+    Holder* holder = host::CheckHolder(L, 1, TypeUpvalue(L, 1));
+    const TypeInfo* type = holder->Type();
+    holder->~Holder();
+    new (holder) CollectedHolder(type);
     return 0;
+}
+
+// Whether the value at `index` has the metatable at `metatable`: true for
+// every value Lua itself hands to a metamethod of that table.
+bool HasMetatable(lua_State* L, int index, int metatable) {
+    if (lua_getmetatable(L, index) == 0) return false;
+    const bool same = lua_rawequal(L, -1, metatable) != 0;
+    lua_pop(L, 1);
+    return same;
+}
+
+// The guard of a raw metamethod has upvalues: the raw function, the
+// metatable, the type. Whether the value at `index` is of the type: its
+// metatable is that one, or it is of a derived type, which takes over the
+// metamethods it does not define itself.
+bool IsOwnKind(lua_State* L, int index) {
+    if (HasMetatable(L, index, lua_upvalueindex(2))) return true;
+    const Holder* holder = host::ToHolder(L, index);
+    return holder != nullptr && host::IsOfType(*holder, TypeUpvalue(L, 3));
+}
+
+// A raw metamethod runs only for a value of its type, or for either operand
+// of a binary event; called by hand it would trust anything. The raw function
+// is called directly, not through Lua, so a value of the type costs one
+// metatable comparison.
+template <int Operands>
+int GuardedMetamethod(lua_State* L) {
+    if (!IsOwnKind(L, 1) && !(Operands == 2 && IsOwnKind(L, 2))) return host::ArgumentError(L, 1, TypeUpvalue(L, 3));
+    return lua_tocfunction(L, lua_upvalueindex(1))(L);
+}
+
+bool IsBinaryEvent(const std::string& name) {
+    for (const char* event :
+         {"__add", "__sub", "__mul", "__div", "__mod", "__pow", "__concat", "__eq", "__lt", "__le"}) {
+        if (name == event) return true;
+    }
+    return false;
+}
+
+// The index hooks of a metatable (upvalue 1, the type upvalue 3) serve only
+// values that have it: pushes the metatable of the value at 1, else raises.
+void PushOwnMetatable(lua_State* L) {
+    if (lua_getmetatable(L, 1) == 0 || lua_rawequal(L, -1, lua_upvalueindex(1)) == 0) {
+        host::ArgumentError(L, 1, TypeUpvalue(L, 3));
+    }
 }
 
 // Two userdata of one object are equal, whichever type they were pushed as.
@@ -42,10 +106,9 @@ int NoMember(lua_State* L, int metatable, int keyIndex, const char* what) {
     return lua_error(L);
 }
 
-// Walks the member tables from the metatable at `metatable` up the bases.
-// Pushes the member found (a getter already called) and returns true.
-bool FindMember(lua_State* L, int metatable, int selfIndex, int keyIndex, bool isStatic) {
-    lua_pushvalue(L, metatable);
+// Walks the member tables from the metatable on top (taken off) up the
+// bases. Pushes the member found (a getter already called) and returns true.
+bool FindMember(lua_State* L, int selfIndex, int keyIndex, bool isStatic) {
     while (true) {
         const int mt = lua_gettop(L);
         for (TypeTable::Members members :
@@ -77,14 +140,15 @@ bool FindMember(lua_State* L, int metatable, int selfIndex, int keyIndex, bool i
 }
 
 int IndexEntry(lua_State* L) {
+    PushOwnMetatable(L);
     const bool isStatic = lua_toboolean(L, lua_upvalueindex(2)) != 0;
-    if (FindMember(L, lua_upvalueindex(1), 1, 2, isStatic)) return 1;
+    if (FindMember(L, 1, 2, isStatic)) return 1;
     return NoMember(L, lua_upvalueindex(1), 2, "has no member");
 }
 
 int NewIndexEntry(lua_State* L) {
+    PushOwnMetatable(L);
     const bool isStatic = lua_toboolean(L, lua_upvalueindex(2)) != 0;
-    lua_pushvalue(L, lua_upvalueindex(1));
     while (true) {
         const int mt = lua_gettop(L);
         lua_rawgeti(L, mt, Slot(TypeTable::Members::Setters));
@@ -109,21 +173,25 @@ int NewIndexEntry(lua_State* L) {
 
 void PushTypeMetatable(lua_State* L, const TypeInfo& type) { host::PushMetatable(L, type); }
 
-void NewMemberTables(lua_State* L, int table, const std::string& name, bool isStatic) {
+void NewMemberTables(lua_State* L, int table, const TypeInfo& type, bool isStatic) {
     for (int slot = 1; slot <= 4; ++slot) {
         lua_newtable(L);
         lua_rawseti(L, table, slot);
     }
-    lua_pushlstring(L, name.data(), name.size());
+    lua_pushlstring(L, type.name.data(), type.name.size());
     lua_setfield(L, table, "__name");
-    lua_pushvalue(L, table);
-    lua_pushboolean(L, isStatic ? 1 : 0);
-    lua_pushcclosure(L, IndexEntry, 2);
-    lua_setfield(L, table, "__index");
-    lua_pushvalue(L, table);
-    lua_pushboolean(L, isStatic ? 1 : 0);
-    lua_pushcclosure(L, NewIndexEntry, 2);
-    lua_setfield(L, table, "__newindex");
+    HideMetatable(L, table, type.name.c_str());
+    struct Hook {
+        const char* event;
+        lua_CFunction entry;
+    };
+    for (const Hook& hook : {Hook{"__index", IndexEntry}, Hook{"__newindex", NewIndexEntry}}) {
+        lua_pushvalue(L, table);
+        lua_pushboolean(L, isStatic ? 1 : 0);
+        lua_pushlightuserdata(L, const_cast<TypeInfo*>(&type));
+        lua_pushcclosure(L, hook.entry, 3);
+        lua_setfield(L, table, hook.event);
+    }
 }
 
 }  // namespace
@@ -139,10 +207,11 @@ void TypeTable::Open(lua_State* L, TypeInfo& type, const std::string& name) {
 
     lua_newtable(L);
     const int mt = lua_gettop(L);
-    NewMemberTables(L, mt, name, false);
+    NewMemberTables(L, mt, type, false);
     lua_pushboolean(L, 1);
     lua_rawsetp(L, mt, &kHostMarker);
-    lua_pushcfunction(L, CollectHolder);
+    lua_pushlightuserdata(L, &type);
+    lua_pushcclosure(L, CollectHolder, 1);
     lua_setfield(L, mt, "__gc");
     lua_pushcfunction(L, ReferenceEquals);
     lua_setfield(L, mt, "__eq");
@@ -150,7 +219,7 @@ void TypeTable::Open(lua_State* L, TypeInfo& type, const std::string& name) {
     // The static userdata holds no object; its metatable serves the statics.
     lua_newuserdata(L, 0);
     lua_newtable(L);
-    NewMemberTables(L, lua_gettop(L), name, true);
+    NewMemberTables(L, lua_gettop(L), type, true);
     lua_setmetatable(L, -2);
     lua_rawseti(L, mt, kStatic);
 
@@ -206,6 +275,14 @@ void TypeTable::SetMetamethod(lua_State* L, const TypeInfo& type, const char* na
     lua_pop(L, 1);
 }
 
+void TypeTable::SetRawMetamethod(lua_State* L, const TypeInfo& type, const char* name, lua_CFunction f) {
+    lua_pushcfunction(L, f);
+    PushTypeMetatable(L, type);
+    lua_pushlightuserdata(L, const_cast<TypeInfo*>(&type));
+    lua_pushcclosure(L, IsBinaryEvent(name) ? GuardedMetamethod<2> : GuardedMetamethod<1>, 3);
+    SetMetamethod(L, type, name);
+}
+
 void TypeTable::SetStaticMetamethod(lua_State* L, const TypeInfo& type, const char* name) {
     PushStatic(L, type);
     lua_getmetatable(L, -1);
@@ -224,13 +301,7 @@ bool TypeTable::PushMember(lua_State* L, int selfIndex, int keyIndex) {
     selfIndex = lua_absindex(L, selfIndex);
     keyIndex = lua_absindex(L, keyIndex);
     if (lua_getmetatable(L, selfIndex) == 0) return false;
-    const bool found = FindMember(L, lua_gettop(L), selfIndex, keyIndex, false);
-    if (found) {
-        lua_remove(L, -2);
-    } else {
-        lua_pop(L, 1);
-    }
-    return found;
+    return FindMember(L, selfIndex, keyIndex, false);
 }
 
 }  // namespace lua

@@ -25,6 +25,9 @@ public:
     static void AddStatic(lua_State* L, const TypeInfo& type, Members members, const char* name);
     static void SetMetamethod(lua_State* L, const TypeInfo& type, const char* name);
     static void SetStaticMetamethod(lua_State* L, const TypeInfo& type, const char* name);
+    // Sets a hand-written metamethod, guarded so that it only ever receives a
+    // value of `type` (or of a type derived from it) and raises otherwise.
+    static void SetRawMetamethod(lua_State* L, const TypeInfo& type, const char* name, lua_CFunction f);
 
     // Pushes the static userdata of `type`.
     static void PushStatic(lua_State* L, const TypeInfo& type);

@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <thread>
 
 #include "Config/Config.h"
 #include "support/LogCapture.h"
@@ -52,6 +59,52 @@ TEST(DesktopHostTest, AnUnsupportedPlatformNeverStartsAndExitsNonZero) {
     EXPECT_NE(DesktopHost(BundledContent("linux", data)).Run(), 0);
     EXPECT_TRUE(Logged(log, "Unsupported platform"));
     EXPECT_FALSE(Logged(log, "\"Level Intro\""));
+}
+
+// Sends SIGINT to the process once the host has taken the signal over, so the
+// default action never ends the test; nothing when the host ends before.
+class InterruptOnceHandled {
+public:
+    InterruptOnceHandled()
+        : thread_([this] {
+              struct sigaction current {};
+              for (sigaction(SIGINT, nullptr, &current); current.sa_handler == SIG_DFL;
+                   sigaction(SIGINT, nullptr, &current)) {
+                  if (hostEnded_) return;
+                  std::this_thread::sleep_for(std::chrono::milliseconds(10));
+              }
+              std::this_thread::sleep_for(std::chrono::milliseconds(200));
+              kill(getpid(), SIGINT);
+          }) {}
+    ~InterruptOnceHandled() {
+        hostEnded_ = true;
+        thread_.join();
+    }
+
+private:
+    std::atomic<bool> hostEnded_{false};
+    std::thread thread_;
+};
+
+TEST(DesktopHostTest, SigintEndsAScriptInAnEndlessLoopAndTheHostExits) {
+    testing_support::TemporaryFolder data;
+    testing_support::TemporaryFolder content;
+    std::filesystem::copy(std::string(NATIVE_SHELL_SOURCE_DIR) + "/content", content.Path(),
+                          std::filesystem::copy_options::recursive);
+    content.Write("builtin/boot/app_boot.lua", "while true do end\n");
+    CommandLine line = BundledContent("android", data);
+    line.contentDir = content.Path().string();
+    line.frames.reset();
+    testing_support::LogCapture log;
+    int exitCode = 0;
+    {
+        const InterruptOnceHandled interrupt;
+        exitCode = DesktopHost(line).Run();
+    }
+    EXPECT_NE(exitCode, 0);
+    const auto texts = log.Texts();
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+                            [](const std::string& text) { return text.rfind("interrupted\n", 0) == 0; }));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/values/Vector3.h"
+#include "platform/lua/Limits.h"
 #include "platform/lua/State.h"
 #include "platform/lua/ValueText.h"
 
@@ -33,6 +34,34 @@ bool LooksLikeJson(std::string_view text) {
     return (text.front() == '[' && text.back() == ']') || (text.front() == '{' && text.back() == '}');
 }
 
+// The indented JSON of the text; none when it is no JSON or nests deeper
+// than a table may, which the dump could not follow.
+std::optional<std::string> IndentedJson(std::string_view text) {
+    using Json = nlohmann::ordered_json;
+    bool tooDeep = false;
+    const auto refuseTooDeep = [&tooDeep](int depth, Json::parse_event_t event, Json&) {
+        const bool opens = event == Json::parse_event_t::array_start || event == Json::parse_event_t::object_start;
+        tooDeep = tooDeep || (opens && depth >= lua::kMaxTableDepth);
+        return !tooDeep;
+    };
+    const Json json = Json::parse(text, refuseTooDeep, false);
+    if (tooDeep || json.is_discarded()) return std::nullopt;
+    return json.dump(2);
+}
+
+// Puts the stack back as it was, however the scope ends.
+class StackRestore {
+public:
+    explicit StackRestore(lua_State* L) : L_(L), top_(lua_gettop(L)) {}
+    ~StackRestore() { lua_settop(L_, top_); }
+    StackRestore(const StackRestore&) = delete;
+    StackRestore& operator=(const StackRestore&) = delete;
+
+private:
+    lua_State* L_;
+    int top_;
+};
+
 // The indented dump of a table. Tables reached more than once through values
 // are numbered and rendered in full only the first time; the top table counts
 // as seen from the start, so a table that contains itself ends in a marker.
@@ -42,6 +71,7 @@ public:
 
     std::string Render(int table) {
         table = lua_absindex(L_, table);
+        const StackRestore restore(L_);
         FindShared(table);
         rendered_.insert(lua_topointer(L_, table));
         RenderTable(table, 0, false);
@@ -50,6 +80,7 @@ public:
 
 private:
     void FindShared(int top) {
+        lua::ReserveStack(L_, 5);
         std::unordered_set<const void*> seen{lua_topointer(L_, top)};
         lua_newtable(L_);  // the work list, last in, first out
         const int work = lua_gettop(L_);
@@ -79,7 +110,10 @@ private:
         lua_pop(L_, 1);
     }
 
+    // `depth` counts the tables around this one.
     void RenderTable(int table, int depth, bool rightHand) {
+        if (depth >= lua::kMaxTableDepth) throw lua::TooDeepError();
+        lua::ReserveStack(L_, 4);  // key, value and their texts
         const std::string indent(depth, '\t');
         const std::string inner(depth + 1, '\t');
         if (!rightHand) out_ += indent;
@@ -223,10 +257,10 @@ lua::Ref LuaMap::CreateCoroutine(const lua::Ref& function) {
 }
 
 std::string LuaMap::ToDebugString(const lua::Ref& value) {
+    const StackRestore restore(state_);
+    lua::ReserveStack(state_, 1);
     value.Push(state_);
-    std::string text = ToDebugString(state_, -1);
-    lua_pop(state_, 1);
-    return text;
+    return ToDebugString(state_, -1);
 }
 
 std::string LuaMap::ToDebugString(lua_State* L, int index) {
@@ -241,18 +275,17 @@ std::string LuaMap::ToDebugString(lua_State* L, int index) {
         const std::string_view view(text, length);
         if (LooksLikeJson(view)) {
             // A string that only looks like JSON keeps its debug text: logging never fails a script.
-            auto json = nlohmann::ordered_json::parse(view, nullptr, false);
-            if (!json.is_discarded()) return json.dump(2);
+            if (auto json = IndentedJson(view)) return *json;
         }
     }
     return lua::DebugText(L, index);
 }
 
 std::string LuaMap::TableDebugPrint(const Table& table) {
+    const StackRestore restore(state_);
+    lua::ReserveStack(state_, 1);
     table.Push(state_);
-    std::string text = TableDump(state_).Render(-1);
-    lua_pop(state_, 1);
-    return text;
+    return TableDump(state_).Render(-1);
 }
 
 std::string LuaMap::CallStackToHumanReadableString(const std::string& message,

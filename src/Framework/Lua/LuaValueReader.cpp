@@ -6,6 +6,7 @@
 #include "Framework/Lua/LuaMap.h"
 #include "Framework/Lua/Reactive/ReactiveState.h"
 #include "platform/engine/values/ColorText.h"
+#include "platform/lua/Limits.h"
 #include "platform/lua/ScriptError.h"
 #include "platform/lua/ValueText.h"
 
@@ -19,10 +20,12 @@ constexpr const char* kVectorTable =
     " field expected to be Vector3 table with optional x, y and z fields,  got ";
 constexpr const char* kVector = " field expected to be vector3 got ";
 
-// A value read, on the running thread's stack while the reader looks at it.
+// A value read, on the running thread's stack while the reader looks at it,
+// with room for what the reader pushes to look.
 class Field {
 public:
     explicit Field(const lua::Ref& value) : L_(LuaMap::Thread()), index_(lua_gettop(L_) + 1) {
+        lua::ReserveStack(L_, 3);
         value.Push(L_);
     }
     ~Field() { lua_settop(L_, index_ - 1); }

@@ -25,6 +25,21 @@ struct Circle : Shape {
     std::string Kind() const override { return "circle"; }
 };
 
+// Raw hooks that trust their arguments, as hand-written ones may.
+int NameLength(lua_State* L) {
+    const auto* shape = static_cast<const Shape*>(static_cast<lua::Holder*>(lua_touserdata(L, 1))->Get());
+    lua_pushinteger(L, static_cast<lua_Integer>(shape->name.size()));
+    return 1;
+}
+
+// The text operand followed by the vector operand's x, whichever side each is on.
+int JoinX(lua_State* L) {
+    const int vector = lua_type(L, 1) == LUA_TUSERDATA ? 1 : 2;
+    const auto* v = static_cast<const Vec2*>(static_cast<lua::Holder*>(lua_touserdata(L, vector))->Get());
+    lua_pushfstring(L, "%s%d", lua_tostring(L, 3 - vector), static_cast<int>(v->x));
+    return 1;
+}
+
 class ClassTest : public LuaTestState {
 protected:
     ClassTest() {
@@ -34,8 +49,12 @@ protected:
             .Property("y", &Vec2::y)
             .Method("Length2", &Vec2::Length2)
             .StaticProperty("zero", [] { return Vec2{}; })
+            .Meta("__concat", &JoinX)
             .Global("Vec2");
-        lua::Class<Shape>(L, "Shape").Property("name", &Shape::name).Method("Kind", &Shape::Kind);
+        lua::Class<Shape>(L, "Shape")
+            .Property("name", &Shape::name)
+            .Method("Kind", &Shape::Kind)
+            .Meta("__len", &NameLength);
         lua::Class<Circle>(L, "Circle").Base<Shape>().Property("radius", &Circle::radius);
         lua::Extend<Shape>(L, "Describe", [](const Shape& s) { return s.name + " is a " + s.Kind(); });
     }
@@ -43,6 +62,13 @@ protected:
     template <class T>
     void SetGlobal(const char* name, const T& value) {
         lua::Push(L, value);
+        lua_setglobal(L, name);
+    }
+
+    // Host code can still hand a script the real metatable of a type.
+    template <class T>
+    void SetMetatableGlobal(const char* name) {
+        lua::host::PushMetatable(L, lua::TypeOf<T>());
         lua_setglobal(L, name);
     }
 };
@@ -114,6 +140,63 @@ TEST_F(ClassTest, ArgumentsOfTheWrongHostTypeAreRejected) {
     } catch (const lua::ScriptError& error) {
         EXPECT_EQ(error.Message(), "test:1: bad argument #1 to 'radius' (Circle expected, got Vec2)");
     }
+}
+
+TEST_F(ClassTest, ScriptsSeeOnlyAStandInForAHostMetatable) {
+    SetGlobal("c", std::make_shared<Circle>());
+    EXPECT_EQ(Run("return getmetatable(Vec2()).__name .. ' ' .. getmetatable(Vec2).__name .. ' ' .. "
+                  "getmetatable(c).__name"),
+              "Vec2 Vec2 Circle");
+    EXPECT_EQ(Run("return rawequal(getmetatable(Vec2()), getmetatable(Vec2.zero))"), "true");
+    EXPECT_EQ(Run("local mt, st = getmetatable(c), getmetatable(Vec2)\n"
+                  "return tostring(mt.__gc) .. tostring(mt.__index) .. tostring(mt.__len) .. tostring(st.__call)"),
+              "nilnilnilnil");
+    EXPECT_EQ(ErrorOf("local v = Vec2() getmetatable(v).__gc(v)"), "test:1: attempt to call field '__gc' (a nil value)");
+    // Changing the stand-in changes nothing.
+    EXPECT_EQ(Run("getmetatable(Vec2()).__index = function() return 'forged' end return Vec2(3).x"), "3");
+}
+
+TEST_F(ClassTest, MetamethodsCalledByHandRefuseValuesOfAnotherKind) {
+    SetMetatableGlobal<Vec2>("vec2");
+    SetMetatableGlobal<Circle>("circle");
+    SetGlobal("c", std::make_shared<Circle>());
+    struct Case {
+        const char* code;
+        const char* message;
+    };
+    for (const Case& c : {
+             Case{"vec2.__gc(1)", "bad argument #1 to '__gc' (Vec2 expected, got number)"},
+             Case{"vec2.__gc(Vec2)", "bad argument #1 to '__gc' (Vec2 expected, got userdata)"},
+             Case{"vec2.__gc(c)", "bad argument #1 to '__gc' (Vec2 expected, got Circle)"},
+             Case{"vec2.__index(1, 'x')", "bad argument #1 to '__index' (Vec2 expected, got number)"},
+             Case{"vec2.__newindex(c, 'x', 1)", "bad argument #1 to '__newindex' (Vec2 expected, got Circle)"},
+             Case{"circle.__len(Vec2())", "bad argument #1 to '__len' (Shape expected, got Vec2)"},
+             Case{"circle.__len({})", "bad argument #1 to '__len' (Shape expected, got table)"},
+             Case{"vec2.__concat('x', 1)", "bad argument #1 to '__concat' (Vec2 expected, got string)"},
+             Case{"vec2.__concat(c, 'x')", "bad argument #1 to '__concat' (Vec2 expected, got Circle)"},
+         }) {
+        EXPECT_EQ(ErrorOf(c.code), std::string("test:1: ") + c.message) << c.code;
+    }
+    // A raw hook of a base type still serves the derived type; a binary one either operand.
+    EXPECT_EQ(Run("return #c .. ' ' .. circle.__len(c)"), "5 5");
+    EXPECT_EQ(Run("return ('x = ' .. Vec2(3)) .. (Vec2(4) .. ' = y')"), "x = 3 = y4");
+}
+
+TEST_F(ClassTest, AHostValueCollectedByHandHoldsNothingAfterwards) {
+    SetMetatableGlobal<Vec2>("vec2");
+    SetMetatableGlobal<Circle>("circle");
+    auto circle = std::make_shared<Circle>();
+    const std::weak_ptr<Circle> watched = circle;
+    SetGlobal("c", circle);
+    circle.reset();
+    Run("circle.__gc(c)");
+    EXPECT_TRUE(watched.expired());
+    // A second collection, by hand and then by the collector, finds nothing to free.
+    Run("circle.__gc(c)");
+    EXPECT_EQ(ErrorOf("return c.radius"), "bad argument #1 to '?' (Circle has been destroyed)");
+    EXPECT_EQ(ErrorOf("local v = Vec2(1, 2) vec2.__gc(v) return v.x"),
+              "bad argument #1 to '?' (Vec2 has been destroyed)");
+    Run("c = nil collectgarbage()");
 }
 
 // A handle whose object can be destroyed while Lua still holds it.

@@ -24,5 +24,17 @@ protected:
         return result;
     }
 
+    // The message of the script error the chunk raises; "no error" when none.
+    std::string ErrorOf(const std::string& code) {
+        const int top = lua_gettop(L);
+        try {
+            Run(code);
+        } catch (const lua::ScriptError& error) {
+            lua_settop(L, top);
+            return error.Message();
+        }
+        return "no error";
+    }
+
     lua_State* L;
 };

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "Framework/Lua/LuaMap.h"
 #include "Framework/Lua/WorkerHandle.h"
+#include "platform/lua/State.h"
 #include "support/ShellLua.h"
 
 namespace {
@@ -166,6 +170,19 @@ TEST_F(LuaMapCallsTest, LogThreadStackOfASuspendedCoroutine) {
     } catch (const lua::ScriptError& error) {
         EXPECT_EQ(error.Message(), "arg1 is not a coroutine");
     }
+}
+
+TEST_F(LuaMapCallsTest, AnInterruptRequestEndsAScriptInAnEndlessLoop) {
+    Run("function spin()\n  while true do end\nend", "shell/spin");
+    std::thread requester([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        lua::RequestInterrupt();
+    });
+    EXPECT_EQ(ErrorOf([] { LuaMap::Call("spin"); }), "interrupted");
+    requester.join();
+    lua::ClearInterrupt();
+    EXPECT_EQ(log.Entries(), Twice("interrupted\nunknown (at shell/spin:2)\n"));
+    EXPECT_EQ(Run("return 1 + 1"), "2");
 }
 
 }  // namespace

@@ -70,6 +70,46 @@ TEST_F(LuaMapTest, ATableThatContainsItselfEndsInItsMarker) {
               "{\n\t1 = [table#0]{\n\t\t1 = {\n\t\t\t1 = [table#0]\n\t\t}\n\t}\n}");
 }
 
+TEST_F(LuaMapTest, TablesNestedDeeperThanTwoHundredLevelsAreRefused) {
+    Run("function nest(levels) local t = {} for i = 2, levels do t = { t } end return t end");
+    // A coroutine starts with a small stack: the dump must make room as it goes.
+    for (const char* code : {"l(nest(200))", "coroutine.wrap(function() l(nest(200)) end)()"}) {
+        log.Clear();
+        EXPECT_EQ(ErrorOf(code), "no error") << code;
+        ASSERT_EQ(log.Entries().size(), 1u) << code;
+        EXPECT_EQ(log.Entries()[0].text.rfind("{\n\t1 = {\n\t\t1 = {", 0), 0u) << code;
+    }
+    struct Case {
+        const char* code;
+        const char* message;
+    };
+    for (const Case& c : {
+             Case{"l(nest(201))", "table nested deeper than 200 levels"},
+             Case{"l(nest(100000))", "table nested deeper than 200 levels"},
+             Case{"l({ nest(60) }, nest(201))", "table nested deeper than 200 levels"},
+             Case{"coroutine.wrap(function() l(nest(201)) end)()", "test:1: table nested deeper than 200 levels"},
+         }) {
+        EXPECT_EQ(ErrorOf(c.code), c.message) << c.code;
+    }
+    EXPECT_EQ(Run("return 'the stack is whole'"), "the stack is whole");
+    Run("deep = nest(201)");
+    EXPECT_EQ(ErrorOf([] { LuaMap::TableDebugPrint(LuaMap::Get("deep")); }), "table nested deeper than 200 levels");
+    EXPECT_EQ(lua_gettop(LuaMap::Lua()), 0);
+}
+
+TEST_F(LuaMapTest, JsonTextNestedTooDeepIsLoggedAsItsDebugText) {
+    Run("function brackets(levels) return string.rep('[', levels) .. string.rep(']', levels) end");
+    Run("l(brackets(200))");
+    ASSERT_EQ(log.Entries().size(), 1u);
+    EXPECT_EQ(log.Entries()[0].text.rfind("[\n  [\n    [", 0), 0u);
+    for (const int levels : {201, 200000}) {
+        log.Clear();
+        Run("l(brackets(" + std::to_string(levels) + "))");
+        const std::string text = std::string(levels, '[') + std::string(levels, ']');
+        EXPECT_EQ(log.Entries(), (std::vector<LogEntry>{{Level::Info, "\"" + text + "\""}})) << levels;
+    }
+}
+
 TEST_F(LuaMapTest, WarnLogsTheGeneralTextTwiceAndErrRaisesIt) {
     Run("warn({})");
     Run("warn('w')");
