@@ -8,6 +8,7 @@
 #include "Framework/Lua/LuaMap.h"
 #include "Framework/Lua/Reactive/ReactiveStateWrapper.h"
 #include "Framework/Lua/Reactive/TableWrapper.h"
+#include "Framework/Lua/Reactive/WalkDepth.h"
 #include "platform/lua/ScriptError.h"
 #include "platform/lua/Stack.h"
 #include "platform/lua/ValueText.h"
@@ -55,19 +56,20 @@ bool SubtreesOverlap(const ReactiveState* a, const ReactiveState* b) {
     return IsSelfOrAncestorOf(a, b) || IsSelfOrAncestorOf(b, a);
 }
 
-// Pushes a plain copy of the table-like value at `index`, read the way a copy
-// into a state reads it: positions 1 to the length and the string pairs, with
-// nested tables and states copied too.
-void PushSnapshot(lua_State* L, int index) {
-    luaL_checkstack(L, 4, nullptr);
+// Pushes a plain copy of the table-like value at `index`, `depth` levels down
+// the content (the top is 1), read the way a copy into a state reads it:
+// positions 1 to the length and the string pairs, with nested tables and
+// states copied too.
+void PushSnapshot(lua_State* L, int index, int depth) {
+    WalkDepth::Enter(L, depth, "ReplaceContent");
     const std::unique_ptr<ITableLikeWrapper> content = ReactiveState::WrapTableLike(L, index);
     const int length = content->Length();
     lua_createtable(L, length, 0);
     const int copy = lua_gettop(L);
-    auto pushCopyOf = [L](const lua::Ref& value) {
+    auto pushCopyOf = [L, depth](const lua::Ref& value) {
         value.Push(L);
         if (ReactiveState::IsTableLike(L, -1)) {
-            PushSnapshot(L, -1);
+            PushSnapshot(L, -1, depth + 1);
             lua_remove(L, -2);
         }
     };
@@ -105,7 +107,7 @@ private:
     };
 
     void Walk(int table, bool top) {
-        luaL_checkstack(L_, 4, nullptr);
+        WalkDepth::Enter(L_, static_cast<int>(path_.size()), "ReplaceContent");
         const int length = static_cast<int>(lua_rawlen(L_, table));
         for (int i = 1; i <= length; ++i) {
             lua_rawgeti(L_, table, i);
@@ -290,19 +292,19 @@ void ReactiveState::SetIndex(std::string_view key, const lua::Ref& value) {
     lua_State* L = LuaMap::Thread();
     StackTop top(L);
     value.Push(L);
-    Write(L, Key{key}, -1, false);
+    Write(L, Key{key}, -1, 0);
 }
 
 void ReactiveState::SetIndex(int position, const lua::Ref& value) {
     lua_State* L = LuaMap::Thread();
     StackTop top(L);
     value.Push(L);
-    Write(L, PositionKey(position), -1, false);
+    Write(L, PositionKey(position), -1, 0);
 }
 
-void ReactiveState::SetIndex(lua_State* L, int key, int value) { Write(L, KeyOf(L, key), value, false); }
+void ReactiveState::SetIndex(lua_State* L, int key, int value) { Write(L, KeyOf(L, key), value, 0); }
 
-void ReactiveState::Write(lua_State* L, const Key& key, int value, bool contentChecked) {
+void ReactiveState::Write(lua_State* L, const Key& key, int value, int fillDepth) {
     value = lua_absindex(L, value);
     Entry* old = Find(key);
     const bool tableLike = IsTableLike(L, value);
@@ -310,8 +312,8 @@ void ReactiveState::Write(lua_State* L, const Key& key, int value, bool contentC
     if (old != nullptr && old->Child) {
         if (tableLike) {
             // In place: Lua references to the child see the new content.
-            if (contentChecked) {
-                old->Child->Fill(L, value);
+            if (fillDepth > 0) {
+                old->Child->Fill(L, value, fillDepth + 1);
             } else {
                 old->Child->ReplaceContent(L, value);
             }
@@ -339,8 +341,8 @@ void ReactiveState::Write(lua_State* L, const Key& key, int value, bool contentC
         std::shared_ptr<ReactiveState> child;
         if (tableLike) {
             child = std::make_shared<ReactiveState>(this);
-            if (contentChecked) {
-                child->Fill(L, value);
+            if (fillDepth > 0) {
+                child->Fill(L, value, fillDepth + 1);
             } else {
                 child->ReplaceContent(L, value);
             }
@@ -507,16 +509,17 @@ void ReactiveState::ReplaceContent(lua_State* L, int value) {
                                lua::DebugText(L, value));
     }
     if (!readsThisSubtree) {
-        Fill(L, value);
+        Fill(L, value, 1);
         return;
     }
     // The copy would change the content it reads: take that content first.
     StackTop top(L);
-    PushSnapshot(L, value);
-    Fill(L, -1);
+    PushSnapshot(L, value, 1);
+    Fill(L, -1, 1);
 }
 
-void ReactiveState::Fill(lua_State* L, int value) {
+void ReactiveState::Fill(lua_State* L, int value, int depth) {
+    WalkDepth::Enter(L, depth, "ReplaceContent");
     value = lua_absindex(L, value);
     const std::unique_ptr<ITableLikeWrapper> content = WrapTableLike(L, value);
     const int length = content->Length();
@@ -529,7 +532,7 @@ void ReactiveState::Fill(lua_State* L, int value) {
     for (int i = 0; i < length; ++i) {
         StackTop top(L);
         content->Get(i).Push(L);
-        Write(L, Key{{}, i + 1}, -1, true);
+        Write(L, Key{{}, i + 1}, -1, depth);
     }
 
     std::vector<std::string> gone;
@@ -546,7 +549,7 @@ void ReactiveState::Fill(lua_State* L, int value) {
     content->StringValuePairs(true, "ReplaceContent", [&](std::string_view key, const lua::Ref& element) {
         StackTop top(L);
         element.Push(L);
-        Write(L, Key{key}, -1, true);
+        Write(L, Key{key}, -1, depth);
         return true;
     });
 }
@@ -620,19 +623,19 @@ void ReactiveState::NotifyChanged() {
 
 lua::Ref ReactiveState::ToTable() {
     lua_State* L = LuaMap::Thread();
-    PushTable(L);
+    PushTable(L, 1);
     return lua::Ref::Pop(L);
 }
 
-void ReactiveState::PushTable(lua_State* L) {
-    luaL_checkstack(L, 4, nullptr);
+void ReactiveState::PushTable(lua_State* L, int depth) {
+    WalkDepth::Enter(L, depth, "ToTable");
     Record(newKeyDependencyList_);
     lua_createtable(L, static_cast<int>(ArrayPart.size()), static_cast<int>(TablePart.size()));
     const int table = lua_gettop(L);
-    auto pushCopyOf = [L](const Entry& entry) {
+    auto pushCopyOf = [L, depth](const Entry& entry) {
         Record(entry.Dependencies);
         if (entry.Child) {
-            entry.Child->PushTable(L);
+            entry.Child->PushTable(L, depth + 1);
         } else {
             entry.Value->Push(L);
         }
@@ -657,6 +660,7 @@ std::string ReactiveState::GetContentAsString() {
 }
 
 void ReactiveState::AppendContent(lua_State* L, std::string& out, int depth, bool firstIndent) {
+    WalkDepth::Enter(L, depth + 1, "GetContentAsString");
     const std::string indent(depth, '\t');
     if (firstIndent) out += indent;
     out += "{\n";
