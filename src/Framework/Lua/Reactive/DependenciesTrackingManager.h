@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "Framework/Lua/Reactive/DoubleLinkList.h"
@@ -11,6 +12,11 @@ namespace Reactive {
 // and runs the queue in the validation pass, first in, first out.
 class DependenciesTrackingManager {
 public:
+    // A handler queued again after this many runs in one pass, as one that
+    // writes a new value into what it reads is on every run, waits for the
+    // next pass, so that the pass, and the frame, ends.
+    static constexpr int kMaxRunsPerPass = 100;
+
     DependenciesTrackingManager() = default;
     DependenciesTrackingManager(const DependenciesTrackingManager&) = delete;
     DependenciesTrackingManager& operator=(const DependenciesTrackingManager&) = delete;
@@ -26,7 +32,8 @@ public:
 
     // The validation pass: runs the queued handlers, those queued meanwhile
     // included, until the queue is empty. An error of a handler ends the pass
-    // and leaves the rest of the queue for the next one.
+    // and leaves the rest of the queue for the next one, as it leaves the
+    // handlers that have run their most.
     void Validate();
     // Runs one handler with its reads recorded for it.
     void ValidateInternal(const std::shared_ptr<ValidateHandler>& handler);
@@ -38,7 +45,15 @@ public:
     std::shared_ptr<ValidateHandler> CurrentlyTracking;
 
 private:
+    // The queue a handler to be queued joins: the validation queue, or the
+    // handlers waiting for the next pass when it has run its most in this one.
+    DoubleLinkList<ValidateHandler>& QueueFor(const ValidateHandler& handler);
+    // The handlers waiting for the next pass go back into the validation queue.
+    void RequeueWaiting();
+
     DoubleLinkList<ValidateHandler> validateHandlers_;
+    DoubleLinkList<ValidateHandler> waitingForNextPass_;
+    std::uint64_t passes_ = 0;
     int validating_ = 0;
 };
 
