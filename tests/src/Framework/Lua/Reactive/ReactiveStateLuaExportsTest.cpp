@@ -30,6 +30,15 @@ TEST_F(ReactiveGlobalsTest, KillingAHandlerBeforeItsFirstPassKeepsItFromRunning)
     EXPECT_EQ(Run("return ran"), "false");
 }
 
+TEST_F(ReactiveGlobalsTest, KillReactiveStopsAList) {
+    Run("rs = reactiveState({ { id = 'a' } }) made = 0 "
+        "list = reactiveList({ key = 'id', source = rs, new = function() made = made + 1 return {} end })");
+    Pass();
+    Run("killReactive(list) rs[2] = { id = 'b' }");
+    Pass();
+    EXPECT_EQ(Run("return made"), "1");
+}
+
 // Each pass runs it a hundred times and leaves it queued for the next, naming
 // the write that queued it once too often.
 TEST_F(ReactiveGlobalsTest, AHandlerThatKeepsQueueingItselfRunsAHundredTimesAPass) {
