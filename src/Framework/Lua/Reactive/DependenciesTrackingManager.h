@@ -12,9 +12,9 @@ namespace Reactive {
 // and runs the queue in the validation pass, first in, first out.
 class DependenciesTrackingManager {
 public:
-    // A handler queued again after this many runs in one pass, as one that
-    // writes a new value into what it reads is on every run, waits for the
-    // next pass, so that the pass, and the frame, ends.
+    // A handler queued again after this many runs in one pass waits for the
+    // next: one that writes a new value into what it reads queues itself on
+    // every run, and the pass, and so the frame, would never end.
     static constexpr int kMaxRunsPerPass = 100;
 
     DependenciesTrackingManager() = default;
@@ -32,8 +32,8 @@ public:
 
     // The validation pass: runs the queued handlers, those queued meanwhile
     // included, until the queue is empty. An error of a handler ends the pass
-    // and leaves the rest of the queue for the next one, as it leaves the
-    // handlers that have run their most.
+    // and leaves the rest of the queue for the next one; so does the pass with
+    // a handler queued again after kMaxRunsPerPass runs, and logs its error.
     void Validate();
     // Runs one handler with its reads recorded for it.
     void ValidateInternal(const std::shared_ptr<ValidateHandler>& handler);
