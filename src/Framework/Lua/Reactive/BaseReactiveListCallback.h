@@ -22,8 +22,14 @@ namespace Reactive {
 // state. Each item has an UpdateHandler of its own, so a change in one item's
 // data re-runs that item's update alone; the RerrangeCallback hands out the
 // order after the item handlers of a run.
+//
+// The records of what they read keep the handlers alive, and through their
+// items the handlers keep those records: a stopped list lets go of its item
+// handlers, their items and entries, and its callbacks, so all of it can go.
 template <class T>
-class BaseReactiveListCallback : public ValidateHandler, public IStopTrackingNotify {
+class BaseReactiveListCallback : public ValidateHandler,
+                                 public IStopTrackingNotify,
+                                 public std::enable_shared_from_this<BaseReactiveListCallback<T>> {
 public:
     using Items = std::vector<std::shared_ptr<ReactiveState>>;
 
@@ -46,12 +52,19 @@ public:
                 ReactiveState::TrackingManager.Invalidate(this->shared_from_this());
                 return;
             }
+            const RunScope run(*owner_);
             if (owner_->ExtractKey(*Rs, true) == Key) owner_->UpdateItem(Rs, Entry, Index);
         }
 
       private:
         friend class BaseReactiveListCallback;
-        // Null once the list is gone.
+        void Detach() {
+            owner_ = nullptr;
+            Rs.reset();
+            Entry = T();
+        }
+
+        // Null once the list is gone or has let go of it.
         BaseReactiveListCallback* owner_;
 
       public:
@@ -70,7 +83,9 @@ public:
       public:
         explicit RerrangeCallback(BaseReactiveListCallback& owner) : owner_(&owner) {}
         void Validate() override {
-            if (owner_ != nullptr) owner_->RearrangedItems(owner_->latestItems_);
+            if (owner_ == nullptr) return;
+            const RunScope run(*owner_);
+            owner_->RearrangedItems(owner_->latestItems_);
         }
 
       private:
@@ -88,14 +103,17 @@ public:
     // entries for new keys, removes those of keys gone and queues the item
     // handlers whose place or state changed, then the rearrange handler.
     void Validate() override {
+        if (stopped_) return;
+        const RunScope scope(*this);
         // Local to the run: a callback that runs another list cannot disturb it.
         Items items;
         GetItems(items);
+        if (stopped_) return;
         const int count = static_cast<int>(items.size());
         const std::uint64_t run = ++runs_;
         latestItems_.resize(items.size());
         bool changed = false;
-        for (int i = 0; i < count; ++i) {
+        for (int i = 0; i < count && !stopped_; ++i) {
             std::shared_ptr<ReactiveState>& item = items[i];
             std::string key = ExtractKey(*item, false);
             auto found = existing_.find(key);
@@ -119,14 +137,20 @@ public:
             found->second->seenInRun_ = run;
             latestItems_[i] = found->second->Entry;
         }
+        if (stopped_) return;
         if (RemoveStale(run)) changed = true;
         if (changed) ReactiveState::TrackingManager.Invalidate(rearrangeValidationHandler_);
     }
 
-    // Stops the item handlers and the rearrange handler; the entries stay.
+    // Stops the item handlers and the rearrange handler, and lets go of them,
+    // of the entries (none is removed) and of the callbacks: once the runs in
+    // progress end, when the stop comes from one of their callbacks. A stopped
+    // list never runs again.
     void StopTracking() override {
         for (const auto& [key, handler] : existing_) ReactiveState::TrackingManager.StopTracking(handler);
         ReactiveState::TrackingManager.StopTracking(rearrangeValidationHandler_);
+        stopped_ = true;
+        if (running_ == 0) Release();
     }
 
     // The item's key: the key field's string, recorded for the tracking handler
@@ -164,8 +188,33 @@ protected:
     virtual void UpdateItem(const std::shared_ptr<ReactiveState>& rs, const T& entry, int index) = 0;
     virtual void RemoveItem(const T& entry) = 0;
     virtual void RearrangedItems(const std::vector<T>& entries) = 0;
+    // Lets go of what the callbacks need, once the list is stopped.
+    virtual void ReleaseCallbacks() = 0;
 
 private:
+    // A run of the list or of one of its handlers, which keeps the list alive
+    // and what the run uses in place until it ends.
+    class RunScope {
+    public:
+        explicit RunScope(BaseReactiveListCallback& list) : list_(list.shared_from_this()) { ++list_->running_; }
+        ~RunScope() {
+            if (--list_->running_ == 0 && list_->stopped_) list_->Release();
+        }
+        RunScope(const RunScope&) = delete;
+        RunScope& operator=(const RunScope&) = delete;
+
+    private:
+        std::shared_ptr<BaseReactiveListCallback> list_;
+    };
+
+    void Release() {
+        for (const auto& [key, handler] : existing_) handler->Detach();
+        existing_.clear();
+        latestItems_.clear();
+        rearrangeValidationHandler_->owner_ = nullptr;
+        ReleaseCallbacks();
+    }
+
     // The entry is made untracked: what it reads is no input of the list, and
     // recording it would re-run the whole list for a change of one item.
     std::shared_ptr<UpdateHandler> MakeUpdateHandler(std::shared_ptr<ReactiveState> item,
@@ -189,8 +238,10 @@ private:
         std::sort(stale.begin(), stale.end(),
                   [](const auto& a, const auto& b) { return a->Index < b->Index; });
         for (const auto& handler : stale) {
+            if (stopped_) break;
             RemoveItem(handler->Entry);
             ReactiveState::TrackingManager.StopTracking(handler);
+            handler->Detach();
             existing_.erase(handler->Key);
         }
         return !stale.empty();
@@ -202,6 +253,9 @@ private:
     std::vector<T> latestItems_;
     std::shared_ptr<RerrangeCallback> rearrangeValidationHandler_;
     std::uint64_t runs_ = 0;
+    // Runs of the list and of its handlers in progress.
+    int running_ = 0;
+    bool stopped_ = false;
 };
 
 }  // namespace Reactive

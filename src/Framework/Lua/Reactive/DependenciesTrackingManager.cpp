@@ -1,27 +1,52 @@
 #include "Framework/Lua/Reactive/DependenciesTrackingManager.h"
 
+#include <optional>
+#include <string>
 #include <utility>
 
+#include "Framework/Lua/LuaMap.h"
 #include "Framework/Lua/Reactive/IStopTrackingNotify.h"
+#include "platform/lua/Errors.h"
 
 namespace Reactive {
 
+using OrvexGames::LuaMap;
+
 void DependenciesTrackingManager::Invalidate(const std::shared_ptr<ValidateHandler>& handler) {
-    if (handler->IsInList(&validateHandlers_)) return;
-    validateHandlers_.Push(handler.get());
+    if (handler->IsInList()) return;
+    QueueFor(*handler).Push(handler.get());
     handler->queued_ = handler;
 }
 
 void DependenciesTrackingManager::Invalidate(std::shared_ptr<ValidateHandler>&& handler) {
-    if (handler->IsInList(&validateHandlers_)) return;
-    validateHandlers_.Push(handler.get());
+    if (handler->IsInList()) return;
+    QueueFor(*handler).Push(handler.get());
     ValidateHandler& queued = *handler;
     queued.queued_ = std::move(handler);
 }
 
+DoubleLinkList<ValidateHandler>& DependenciesTrackingManager::QueueFor(const ValidateHandler& handler) {
+    if (handler.runsInPass_ < kMaxRunsPerPass || handler.pass_ != passes_ || validating_ == 0) {
+        return validateHandlers_;
+    }
+    // Named by the call stack of what queues it: its own write, when it keeps queueing itself.
+    std::optional<lua::CallStack> stack;
+    if (lua_State* L = LuaMap::Thread()) stack = lua::CaptureStack(L, 0);
+    LuaMap::OutputError(LuaMap::CallStackToHumanReadableString(
+        "Reactive handler queued again after " + std::to_string(kMaxRunsPerPass) +
+            " runs in one validation pass; it runs in the next pass",
+        stack));
+    return waitingForNextPass_;
+}
+
 void DependenciesTrackingManager::CancelValidation(ValidateHandler& handler) {
-    if (!handler.IsInList(&validateHandlers_)) return;
-    validateHandlers_.Remove(&handler);
+    if (handler.IsInList(&validateHandlers_)) {
+        validateHandlers_.Remove(&handler);
+    } else if (handler.IsInList(&waitingForNextPass_)) {
+        waitingForNextPass_.Remove(&handler);
+    } else {
+        return;
+    }
     // Released last: the queue's share may be the one that keeps the handler.
     std::shared_ptr<ValidateHandler> released = std::move(handler.queued_);
 }
@@ -36,14 +61,27 @@ void DependenciesTrackingManager::StopTracking(const std::shared_ptr<ValidateHan
 
 void DependenciesTrackingManager::Validate() {
     ++validating_;
-    struct Lower {
-        int& validating;
-        ~Lower() { --validating; }
-    } lower{validating_};
+    ++passes_;
+    struct End {
+        DependenciesTrackingManager& manager;
+        ~End() {
+            manager.RequeueWaiting();
+            --manager.validating_;
+        }
+    } end{*this};
     while (ValidateHandler* next = validateHandlers_.Pop()) {
+        if (next->pass_ != passes_) {
+            next->pass_ = passes_;
+            next->runsInPass_ = 0;
+        }
+        ++next->runsInPass_;
         const std::shared_ptr<ValidateHandler> handler = std::move(next->queued_);
         ValidateInternal(handler);
     }
+}
+
+void DependenciesTrackingManager::RequeueWaiting() {
+    while (ValidateHandler* waiting = waitingForNextPass_.Pop()) validateHandlers_.Push(waiting);
 }
 
 void DependenciesTrackingManager::ValidateInternal(const std::shared_ptr<ValidateHandler>& handler) {

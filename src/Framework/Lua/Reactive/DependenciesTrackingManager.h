@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "Framework/Lua/Reactive/DoubleLinkList.h"
@@ -11,6 +12,11 @@ namespace Reactive {
 // and runs the queue in the validation pass, first in, first out.
 class DependenciesTrackingManager {
 public:
+    // A handler queued again after this many runs in one pass waits for the
+    // next: one that writes a new value into what it reads queues itself on
+    // every run, and the pass, and so the frame, would never end.
+    static constexpr int kMaxRunsPerPass = 100;
+
     DependenciesTrackingManager() = default;
     DependenciesTrackingManager(const DependenciesTrackingManager&) = delete;
     DependenciesTrackingManager& operator=(const DependenciesTrackingManager&) = delete;
@@ -26,7 +32,8 @@ public:
 
     // The validation pass: runs the queued handlers, those queued meanwhile
     // included, until the queue is empty. An error of a handler ends the pass
-    // and leaves the rest of the queue for the next one.
+    // and leaves the rest of the queue for the next one; so does the pass with
+    // a handler queued again after kMaxRunsPerPass runs, and logs its error.
     void Validate();
     // Runs one handler with its reads recorded for it.
     void ValidateInternal(const std::shared_ptr<ValidateHandler>& handler);
@@ -40,7 +47,15 @@ public:
     std::shared_ptr<ValidateHandler> CurrentlyTracking;
 
 private:
+    // The queue a handler to be queued joins: the validation queue, or the
+    // handlers waiting for the next pass when it has run its most in this one.
+    DoubleLinkList<ValidateHandler>& QueueFor(const ValidateHandler& handler);
+    // The handlers waiting for the next pass go back into the validation queue.
+    void RequeueWaiting();
+
     DoubleLinkList<ValidateHandler> validateHandlers_;
+    DoubleLinkList<ValidateHandler> waitingForNextPass_;
+    std::uint64_t passes_ = 0;
     int validating_ = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "Framework/Lua/Reactive/ReactiveListLuaCallback.h"
 
+#include <utility>
+
 #include "Framework/Lua/ContentContract.h"
 #include "Framework/Lua/LuaMap.h"
 #include "platform/lua/Errors.h"
@@ -64,7 +66,12 @@ lua::RawResult ReactiveListLuaCallback::LuaCreate(lua::CallContext& context) {
     lua_pop(L, 1);
     auto list = std::make_shared<ReactiveListLuaCallback>(std::move(keyField), context.Arg(1));
     ReactiveState::TrackingManager.Invalidate(list);
-    return lua::RawResult::Value(LuaMap::ToLua(list));
+    // The records of what the list reads hold it as well, and it holds what it
+    // read, so only the scripts' value tells when the list is no longer wanted.
+    const std::shared_ptr<ReactiveListLuaCallback> owned(list.get(), [list](ReactiveListLuaCallback*) mutable {
+        ReactiveState::TrackingManager.StopTracking(std::exchange(list, nullptr));
+    });
+    return lua::RawResult::Value(LuaMap::ToLua(owned));
 }
 
 lua::Ref ReactiveListLuaCallback::CallCallbacksHelper(const lua::Ref& view, const lua::Ref& description) {
@@ -109,6 +116,13 @@ void ReactiveListLuaCallback::RemoveItem(const lua::Ref& entry) {
 
 void ReactiveListLuaCallback::RearrangedItems(const std::vector<lua::Ref>& entries) {
     if (!rearrangeItem_.IsNil()) LuaMap::Call(rearrangeItem_, entries);
+}
+
+void ReactiveListLuaCallback::ReleaseCallbacks() {
+    for (lua::Ref* value : {&callbackTable_, &getItems_, &newItem_, &updateItem_, &removeItem_, &rearrangeItem_,
+                            &filterItems_}) {
+        *value = lua::Ref();
+    }
 }
 
 }  // namespace Reactive

@@ -25,7 +25,8 @@ public:
     ReactiveListLuaCallback(std::optional<std::string> keyField, lua::Ref callbackTable);
 
     // "reactiveList": the key field from the option "key" (a string, else none),
-    // a new list from the options, queued for the next validation pass.
+    // a new list from the options, queued for the next validation pass. The
+    // value scripts get owns the list: once it is collected, the list stops.
     static lua::RawResult LuaCreate(lua::CallContext& context);
 
     // A view's list options: what the scripts' "__reactiveListCallbacksHelper"
@@ -39,6 +40,7 @@ protected:
     void UpdateItem(const std::shared_ptr<ReactiveState>& rs, const lua::Ref& entry, int index) override;
     void RemoveItem(const lua::Ref& entry) override;
     void RearrangedItems(const std::vector<lua::Ref>& entries) override;
+    void ReleaseCallbacks() override;
 
 private:
     lua::Ref callbackTable_;

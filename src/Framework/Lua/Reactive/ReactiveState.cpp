@@ -1,13 +1,12 @@
 #include "Framework/Lua/Reactive/ReactiveState.h"
 
-#include <uuid/uuid.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include "Framework/Lua/LuaMap.h"
 #include "Framework/Lua/LuaReleaseList.h"
 #include "Framework/Lua/Reactive/ReactiveStateWrapper.h"
+#include "Framework/Lua/Reactive/StackTop.h"
 #include "Framework/Lua/Reactive/TableWrapper.h"
 #include "platform/lua/ScriptError.h"
 #include "platform/lua/Stack.h"
@@ -32,140 +31,7 @@ lua::ScriptError KeyError(const std::string& key, const std::string& why) {
     return lua::ScriptError("Trying to index Reactive state with " + key + ", " + why);
 }
 
-// Restores the stack top when it goes, however the scope ends.
-class StackTop {
-public:
-    explicit StackTop(lua_State* L) : L_(L), top_(lua_gettop(L)) {}
-    ~StackTop() { lua_settop(L_, top_); }
-    StackTop(const StackTop&) = delete;
-    StackTop& operator=(const StackTop&) = delete;
-
-private:
-    lua_State* L_;
-    int top_;
-};
-
 bool IsNilValue(const std::optional<lua::Ref>& value) { return !value || value->IsNil(); }
-
-bool IsSelfOrAncestorOf(const ReactiveState* ancestor, const ReactiveState* state) {
-    for (; state != nullptr; state = state->Parent()) {
-        if (state == ancestor) return true;
-    }
-    return false;
-}
-
-// Whether writing into one changes what a copy reads from the other.
-bool SubtreesOverlap(const ReactiveState* a, const ReactiveState* b) {
-    return IsSelfOrAncestorOf(a, b) || IsSelfOrAncestorOf(b, a);
-}
-
-// Pushes a plain copy of the table-like value at `index`, read the way a copy
-// into a state reads it: positions 1 to the length and the string pairs, with
-// nested tables and states copied too.
-void PushSnapshot(lua_State* L, int index) {
-    luaL_checkstack(L, 4, nullptr);
-    const std::unique_ptr<ITableLikeWrapper> content = ReactiveState::WrapTableLike(L, index);
-    const int length = content->Length();
-    lua_createtable(L, length, 0);
-    const int copy = lua_gettop(L);
-    auto pushCopyOf = [L](const lua::Ref& value) {
-        value.Push(L);
-        if (ReactiveState::IsTableLike(L, -1)) {
-            PushSnapshot(L, -1);
-            lua_remove(L, -2);
-        }
-    };
-    for (int i = 0; i < length; ++i) {
-        pushCopyOf(content->Get(i));
-        lua_rawseti(L, copy, i + 1);
-    }
-    content->StringValuePairs(true, "ReplaceContent", [&](std::string_view key, const lua::Ref& value) {
-        lua_pushlstring(L, key.data(), key.size());
-        pushCopyOf(value);
-        lua_rawset(L, copy);
-        return true;
-    });
-}
-
-// Walks a plain table the way a copy into a state will read it, before any of
-// it is copied: nested tables must have string or number keys and must not
-// contain themselves. Notes whether it holds a state whose subtree overlaps the
-// destination's, which the copy would change while reading it.
-class ContentCheck {
-public:
-    ContentCheck(lua_State* L, const ReactiveState& destination) : L_(L), destination_(destination) {}
-
-    bool ReadsDestination(int table) {
-        path_.push_back({lua_topointer(L_, table), {}, 0});
-        Walk(table, true);
-        return readsDestination_;
-    }
-
-private:
-    struct Step {
-        const void* table;
-        std::string_view name;  // the key's text on the stack while the walk is below it
-        lua_Integer position;
-    };
-
-    void Walk(int table, bool top) {
-        luaL_checkstack(L_, 4, nullptr);
-        const int length = static_cast<int>(lua_rawlen(L_, table));
-        for (int i = 1; i <= length; ++i) {
-            lua_rawgeti(L_, table, i);
-            Visit(lua_gettop(L_), {}, i);
-            lua_pop(L_, 1);
-        }
-        lua_pushnil(L_);
-        while (lua_next(L_, table) != 0) {
-            const int keyType = lua_type(L_, -2);
-            if (keyType == LUA_TSTRING) {
-                size_t size = 0;
-                const char* name = lua_tolstring(L_, -2, &size);
-                Visit(lua_gettop(L_), std::string_view(name, size), 0);
-            } else if (keyType != LUA_TNUMBER && !top) {
-                // The top table's keys are checked while it is copied.
-                throw lua::ScriptError("ReplaceContent: a non string key found in table");
-            }
-            lua_pop(L_, 1);
-        }
-    }
-
-    void Visit(int value, std::string_view name, lua_Integer position) {
-        if (lua_istable(L_, value)) {
-            const void* table = lua_topointer(L_, value);
-            for (std::size_t i = 0; i < path_.size(); ++i) {
-                if (path_[i].table == table) {
-                    throw lua::ScriptError("ReplaceContent: a table that contains itself found in table (" +
-                                           PathText(path_.size()) + StepText({table, name, position}) + " is " +
-                                           PathText(i + 1) + ")");
-                }
-            }
-            path_.push_back({table, name, position});
-            Walk(value, false);
-            path_.pop_back();
-        } else if (const ReactiveState* state = ReactiveState::AsReactiveState(L_, value)) {
-            if (SubtreesOverlap(state, &destination_)) readsDestination_ = true;
-        }
-    }
-
-    static std::string StepText(const Step& step) {
-        if (step.position != 0) return "[" + std::to_string(step.position) + "]";
-        return "." + std::string(step.name);
-    }
-
-    // The path of the first `steps` steps, the top table's included.
-    std::string PathText(std::size_t steps) const {
-        std::string text = "content";
-        for (std::size_t i = 1; i < steps; ++i) text += StepText(path_[i]);
-        return text;
-    }
-
-    lua_State* L_;
-    const ReactiveState& destination_;
-    std::vector<Step> path_;
-    bool readsDestination_ = false;
-};
 
 }  // namespace
 
@@ -294,19 +160,19 @@ void ReactiveState::SetIndex(std::string_view key, const lua::Ref& value) {
     lua_State* L = LuaMap::Thread();
     StackTop top(L);
     value.Push(L);
-    Write(L, Key{key}, -1, false);
+    Write(L, Key{key}, -1, 0);
 }
 
 void ReactiveState::SetIndex(int position, const lua::Ref& value) {
     lua_State* L = LuaMap::Thread();
     StackTop top(L);
     value.Push(L);
-    Write(L, PositionKey(position), -1, false);
+    Write(L, PositionKey(position), -1, 0);
 }
 
-void ReactiveState::SetIndex(lua_State* L, int key, int value) { Write(L, KeyOf(L, key), value, false); }
+void ReactiveState::SetIndex(lua_State* L, int key, int value) { Write(L, KeyOf(L, key), value, 0); }
 
-void ReactiveState::Write(lua_State* L, const Key& key, int value, bool contentChecked) {
+void ReactiveState::Write(lua_State* L, const Key& key, int value, int fillDepth) {
     value = lua_absindex(L, value);
     Entry* old = Find(key);
     const bool tableLike = IsTableLike(L, value);
@@ -314,8 +180,8 @@ void ReactiveState::Write(lua_State* L, const Key& key, int value, bool contentC
     if (old != nullptr && old->Child) {
         if (tableLike) {
             // In place: Lua references to the child see the new content.
-            if (contentChecked) {
-                old->Child->Fill(L, value);
+            if (fillDepth > 0) {
+                old->Child->Fill(L, value, fillDepth + 1);
             } else {
                 old->Child->ReplaceContent(L, value);
             }
@@ -343,8 +209,8 @@ void ReactiveState::Write(lua_State* L, const Key& key, int value, bool contentC
         std::shared_ptr<ReactiveState> child;
         if (tableLike) {
             child = std::make_shared<ReactiveState>(this);
-            if (contentChecked) {
-                child->Fill(L, value);
+            if (fillDepth > 0) {
+                child->Fill(L, value, fillDepth + 1);
             } else {
                 child->ReplaceContent(L, value);
             }
@@ -490,111 +356,9 @@ void ReactiveState::InvalidateSlotsFrom(int position) {
     }
 }
 
-// --- whole content ----------------------------------------------------------------
-
-void ReactiveState::ReplaceContent(const lua::Ref& value) {
-    lua_State* L = LuaMap::Thread();
-    StackTop top(L);
-    value.Push(L);
-    ReplaceContent(L, -1);
-}
-
-void ReactiveState::ReplaceContent(lua_State* L, int value) {
-    value = lua_absindex(L, value);
-    bool readsThisSubtree = false;
-    if (const ReactiveState* source = AsReactiveState(L, value)) {
-        readsThisSubtree = SubtreesOverlap(source, this);
-    } else if (lua_istable(L, value)) {
-        readsThisSubtree = ContentCheck(L, *this).ReadsDestination(value);
-    } else {
-        throw lua::ScriptError("ReplaceContent: content should be table or ReactiveState, got " +
-                               lua::DebugText(L, value));
-    }
-    if (!readsThisSubtree) {
-        Fill(L, value);
-        return;
-    }
-    // The copy would change the content it reads: take that content first.
-    StackTop top(L);
-    PushSnapshot(L, value);
-    Fill(L, -1);
-}
-
-void ReactiveState::Fill(lua_State* L, int value) {
-    value = lua_absindex(L, value);
-    const std::unique_ptr<ITableLikeWrapper> content = WrapTableLike(L, value);
-    const int length = content->Length();
-    ChangeArrayLen(length);
-    while (ArrayPart.size() > static_cast<std::size_t>(length)) {
-        Entry removed = std::move(ArrayPart.back());
-        ArrayPart.pop_back();
-        Dispose(removed);
-    }
-    for (int i = 0; i < length; ++i) {
-        StackTop top(L);
-        content->Get(i).Push(L);
-        Write(L, Key{{}, i + 1}, -1, true);
-    }
-
-    std::vector<std::string> gone;
-    for (const auto& [name, entry] : TablePart) {
-        if (content->Get(name).IsNil()) gone.push_back(name);
-    }
-    for (const std::string& name : gone) {
-        const auto found = TablePart.find(name);
-        Entry removed = std::move(found->second);
-        TablePart.erase(found);
-        Dispose(removed);
-    }
-
-    content->StringValuePairs(true, "ReplaceContent", [&](std::string_view key, const lua::Ref& element) {
-        StackTop top(L);
-        element.Push(L);
-        Write(L, Key{key}, -1, true);
-        return true;
-    });
-}
-
-void ReactiveState::Dispose(Entry& entry) {
-    if (entry.Dependencies != nullptr) {
-        entry.Dependencies->InvalidateDependencies(TrackingManager);
-        entry.Dependencies->Free();
-        entry.Dependencies = nullptr;
-    }
-    if (entry.Child) {
-        entry.Child->Clear();
-        Detach(entry);
-    }
-}
-
 void ReactiveState::Detach(Entry& entry) {
     entry.Child->parent_ = nullptr;
     entry.Child.reset();
-}
-
-void ReactiveState::Clear() {
-    if (!ArrayPart.empty() || !TablePart.empty()) NotifyChanged();
-    for (Entry& slot : ArrayPart) {
-        if (slot.Child) {
-            slot.Child->Clear();
-            Detach(slot);
-        }
-        if (slot.Dependencies != nullptr) {
-            slot.Dependencies->InvalidateDependencies(TrackingManager);
-            slot.Dependencies->Free();
-        }
-    }
-    ArrayPart.clear();
-    ChangeArrayLen(0);
-    for (auto& [name, entry] : TablePart) {
-        if (entry.Child) {
-            entry.Child->Clear();
-            Detach(entry);
-        }
-        entry.Dependencies->InvalidateDependencies(TrackingManager);
-        entry.Dependencies->Free();
-    }
-    TablePart.clear();
 }
 
 // --- observers ----------------------------------------------------------------------
@@ -618,102 +382,6 @@ bool ReactiveState::RemoveReactiveObserver(const std::shared_ptr<ValidateHandler
 void ReactiveState::NotifyChanged() {
     if (parent_ != nullptr) parent_->NotifyChanged();
     for (const auto& observer : notifyChanged_) TrackingManager.Invalidate(observer);
-}
-
-// --- copies and texts ---------------------------------------------------------------
-
-lua::Ref ReactiveState::ToTable() {
-    lua_State* L = LuaMap::Thread();
-    PushTable(L);
-    return lua::Ref::Pop(L);
-}
-
-void ReactiveState::PushTable(lua_State* L) {
-    luaL_checkstack(L, 4, nullptr);
-    Record(newKeyDependencyList_);
-    lua_createtable(L, static_cast<int>(ArrayPart.size()), static_cast<int>(TablePart.size()));
-    const int table = lua_gettop(L);
-    auto pushCopyOf = [L](const Entry& entry) {
-        Record(entry.Dependencies);
-        if (entry.Child) {
-            entry.Child->PushTable(L);
-        } else {
-            entry.Value->Push(L);
-        }
-    };
-    for (std::size_t i = 0; i < ArrayPart.size(); ++i) {
-        if (!ArrayPart[i].Value) continue;
-        pushCopyOf(ArrayPart[i]);
-        lua_rawseti(L, table, static_cast<int>(i) + 1);
-    }
-    for (const auto& [name, entry] : TablePart) {
-        if (!entry.Value) continue;
-        lua_pushlstring(L, name.data(), name.size());
-        pushCopyOf(entry);
-        lua_rawset(L, table);
-    }
-}
-
-std::string ReactiveState::GetContentAsString() {
-    std::string text;
-    AppendContent(LuaMap::Thread(), text, 0, true);
-    return text;
-}
-
-void ReactiveState::AppendContent(lua_State* L, std::string& out, int depth, bool firstIndent) {
-    const std::string indent(depth, '\t');
-    if (firstIndent) out += indent;
-    out += "{\n";
-    Record(newKeyDependencyList_);
-    const std::string inner = indent + '\t';
-    for (std::size_t i = 0; i < ArrayPart.size(); ++i) {
-        const Entry& slot = ArrayPart[i];
-        if (!slot.Value) continue;
-        Record(slot.Dependencies);
-        out += inner + std::to_string(i + 1) + " = ";
-        if (slot.Child) {
-            slot.Child->AppendContent(L, out, depth + 1, false);
-        } else {
-            slot.Value->Push(L);
-            out += LuaMap::ToDebugString(L, -1);
-            lua_pop(L, 1);
-        }
-        out += '\n';
-    }
-    for (const auto& [name, entry] : TablePart) {
-        if (!entry.Value) continue;
-        Record(entry.Dependencies);
-        out += inner + name + " = ";
-        if (entry.Child) {
-            entry.Child->AppendContent(L, out, depth + 1, false);
-        } else {
-            entry.Value->Push(L);
-            out += lua::GeneralText(L, -1);
-            lua_pop(L, 1);
-        }
-        out += '\n';
-    }
-    out += indent + "}";
-}
-
-void ReactiveState::StringValuePairs(const PairVisitor& visit) {
-    Record(newKeyDependencyList_);
-    for (const auto& [name, entry] : TablePart) {
-        if (!entry.Value) continue;
-        Record(entry.Dependencies);
-        if (!visit(name, *entry.Value)) return;
-    }
-}
-
-const std::string& ReactiveState::Guid() {
-    if (guid_.empty()) {
-        uuid_t id;
-        uuid_generate_random(id);
-        char text[37];
-        uuid_unparse_lower(id, text);
-        guid_ = text;
-    }
-    return guid_;
 }
 
 // --- table-like values -------------------------------------------------------------
@@ -759,6 +427,15 @@ std::unique_ptr<ITableLikeWrapper> ReactiveState::WrapTableLike(const lua::Ref& 
     auto wrapper = WrapTableLike(L, -1);
     lua_pop(L, 1);
     return wrapper;
+}
+
+void ReactiveState::StringValuePairs(const PairVisitor& visit) {
+    Record(newKeyDependencyList_);
+    for (const auto& [name, entry] : TablePart) {
+        if (!entry.Value) continue;
+        Record(entry.Dependencies);
+        if (!visit(name, *entry.Value)) return;
+    }
 }
 
 }  // namespace Reactive

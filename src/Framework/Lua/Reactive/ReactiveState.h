@@ -112,7 +112,6 @@ public:
 
     // A deep copy into plain tables, recording what it reads.
     lua::Ref ToTable();
-    void PushTable(lua_State* L);
     // The content as indented text, recording what it reads.
     std::string GetContentAsString();
     // The pairs of the map part that hold a value, recording what it reads.
@@ -142,6 +141,9 @@ public:
 private:
     friend class ReactiveStateIterator;
 
+    // The pattern test `depth` levels down the pattern (the top is 1).
+    static bool Match(ITableLikeWrapper& obj, const lua::Ref& pattern, int depth);
+
     // A map key, or an array position (from 1) when Position is set.
     struct Key {
         std::string_view Name;
@@ -157,7 +159,9 @@ private:
     // Records the tracking handler, if any, on `list`.
     static void Record(DataDependencyList* list);
 
-    void Write(lua_State* L, const Key& key, int value, bool contentChecked);
+    // `fillDepth` is 0 for a write of its own; a write of Fill passes the depth
+    // of the content it fills from, whose checks are done.
+    void Write(lua_State* L, const Key& key, int value, int fillDepth);
     // Stores the value (none for nil) and keeps the length; the entry, or null
     // when a nil removed it.
     Entry* ReplaceDiscardableValue(lua_State* L, const Key& key, int value, std::shared_ptr<ReactiveState> child);
@@ -169,11 +173,15 @@ private:
     void GrowArrayLen(int from);
     void ChangeArrayLen(int length);
 
-    // ReplaceContent from a value that needs no more checks.
-    void Fill(lua_State* L, int value);
+    // ReplaceContent from a value that needs no more checks, `depth` levels
+    // down the content being copied (the top is 1).
+    void Fill(lua_State* L, int value, int depth);
     void Dispose(Entry& entry);
     static void Detach(Entry& entry);
 
+    // `depth` levels down the state (the top is 1).
+    void PushTable(lua_State* L, int depth);
+    // `depth` counts from 0, the top state.
     void AppendContent(lua_State* L, std::string& out, int depth, bool firstIndent);
 
     DataDependencyList* arrayLenDependencies_;

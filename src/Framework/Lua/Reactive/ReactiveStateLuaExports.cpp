@@ -34,8 +34,15 @@ std::shared_ptr<ReactiveLuaCallback> NewReactive(const lua::Ref& function) {
 
 void ReplaceContentOf(ReactiveState& rs, const lua::Ref& content) { rs.ReplaceContent(content); }
 
-void KillReactive(std::shared_ptr<ReactiveLuaCallback> handler, lua_State* L) {
-    ReactiveState::TrackingManager.StopTracking(Required(std::move(handler), L, 1));
+// Handlers made by "reactive", observers and lists made by "reactiveList".
+void KillReactive(lua_State* L) {
+    using List = lua::Stack<std::shared_ptr<ReactiveListLuaCallback>>;
+    if (!lua_isnoneornil(L, 1) && List::Is(L, 1)) {
+        ReactiveState::TrackingManager.StopTracking(List::Check(L, 1));
+        return;
+    }
+    ReactiveState::TrackingManager.StopTracking(
+        Required(lua::Stack<std::shared_ptr<ReactiveLuaCallback>>::Check(L, 1), L, 1));
 }
 
 lua::Ref ToTableOf(ReactiveState& rs) { return rs.ToTable(); }

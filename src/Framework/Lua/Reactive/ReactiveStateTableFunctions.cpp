@@ -9,6 +9,7 @@
 
 #include "Framework/Lua/LuaMap.h"
 #include "Framework/Lua/Reactive/ReactiveState.h"
+#include "Framework/Lua/Reactive/WalkDepth.h"
 #include "platform/lua/Function.h"
 #include "platform/lua/ScriptError.h"
 #include "platform/lua/ValueText.h"
@@ -295,7 +296,10 @@ void ReactiveState::PatchTable() {
     lua_pop(L, 1);
 }
 
-bool ReactiveState::Match(ITableLikeWrapper& obj, const lua::Ref& pattern) {
+bool ReactiveState::Match(ITableLikeWrapper& obj, const lua::Ref& pattern) { return Match(obj, pattern, 1); }
+
+bool ReactiveState::Match(ITableLikeWrapper& obj, const lua::Ref& pattern, int depth) {
+    WalkDepth::Enter(OrvexGames::LuaMap::Thread(), depth, "Match");
     const auto expected = WrapTableLike(pattern);
     if (expected == nullptr) return false;
     bool passes = true;
@@ -305,7 +309,7 @@ bool ReactiveState::Match(ITableLikeWrapper& obj, const lua::Ref& pattern) {
         if (nested != IsTableLike(wanted)) {
             passes = false;
         } else if (nested) {
-            passes = Match(actual, wanted);
+            passes = Match(*WrapTableLike(actual), wanted, depth + 1);
         } else {
             passes = actual == wanted;
         }

@@ -32,6 +32,9 @@ private:
     friend class DependenciesTrackingManager;
     // The queue's share of the handler while it waits there.
     std::shared_ptr<ValidateHandler> queued_;
+    // The validation pass the handler last ran in, and its runs in that pass.
+    std::uint64_t pass_ = 0;
+    int runsInPass_ = 0;
 };
 
 // Scripts only hold handlers and hand them back.

@@ -101,6 +101,46 @@ TEST_F(DependenciesTrackingManagerTest, AHandlerThatWritesWhatItReadRunsAgainInT
     EXPECT_EQ(handler->runs, 3);
 }
 
+TEST_F(DependenciesTrackingManagerTest, AHandlerRunsAtMostAHundredTimesAPassAndWaitsQueuedForTheNext) {
+    auto looping = Named(order, "looping", [&] {
+        Read();
+        Write();
+    });
+    manager.Invalidate(looping);
+    manager.Validate();
+    EXPECT_EQ(looping->runs, 100);
+    EXPECT_TRUE(looping->IsInList());
+    EXPECT_FALSE(manager.Validating());
+
+    // The next pass starts the count afresh; what is queued behind it runs too.
+    auto behind = Named(order, "behind");
+    manager.Invalidate(behind);
+    manager.Invalidate(looping);
+    manager.Validate();
+    EXPECT_EQ(looping->runs, 200);
+    EXPECT_EQ(behind->runs, 1);
+    EXPECT_EQ(order[100], "looping");
+    EXPECT_EQ(order[101], "behind");
+    manager.StopTracking(looping);
+}
+
+TEST_F(DependenciesTrackingManagerTest, AHandlerStoppedWhileItWaitsForTheNextPassLeavesTheQueue) {
+    auto looping = std::make_shared<TestHandler>([&] {
+        Read();
+        Write();
+    });
+    auto stopper = std::make_shared<TestHandler>([&] {
+        Read();
+        if (looping->runs == 100) manager.StopTracking(looping);
+    });
+    manager.Invalidate(looping);
+    manager.Invalidate(stopper);
+    manager.Validate();
+    EXPECT_EQ(looping->runs, 100);
+    EXPECT_FALSE(looping->IsInList());
+    EXPECT_FALSE(manager.ValidationsPending());
+}
+
 TEST_F(DependenciesTrackingManagerTest, AnErrorEndsThePassAndLeavesTheRestQueued) {
     bool fail = true;
     auto failing = Named(order, "failing", [&] {

@@ -211,6 +211,68 @@ TEST_F(ReactiveListTest, StoppedItCallsNothingMoreAndRemovesNoEntry) {
     EXPECT_EQ(Run("return calls()"), "");
 }
 
+TEST_F(ReactiveListTest, KilledFromOneOfItsOwnCallbacksItStopsThere) {
+    ReactiveState::RegisterLuaExports();
+    struct Kill {
+        const char* option;
+        const char* calls;
+    };
+    for (const Kill& kill : {
+             Kill{"new = function(item) note('new ' .. item.id) killReactive(list) return { id = item.id } end",
+                  "source, new a"},
+             Kill{"reactive = function(item, entry) note('reactive ' .. entry.id) killReactive(list) end",
+                  "source, new a, new b, new c, reactive a"},
+             Kill{"rearrange = function() note('rearrange') killReactive(list) end",
+                  "source, new a, new b, new c, reactive a 0 A, reactive b 1 B, reactive c 2 C, rearrange"},
+         }) {
+        SCOPED_TRACE(kill.option);
+        Run(std::string("list = reactiveList(listOptions({ ") + kill.option + " }))");
+        Pass();
+        EXPECT_EQ(Run("return calls()"), kill.calls);
+        Run("src[1].name = 'A2' src[4] = { id = 'd', name = 'D' } src[4] = nil src[1].name = 'A'");
+        Pass();
+        EXPECT_EQ(Run("return calls()"), "");
+    }
+}
+
+// The list, its item and rearrange handlers, the items and the copy of the
+// source table they are in, noted by the callbacks.
+TEST_F(ReactiveListTest, AStoppedOrDroppedListFreesEverythingItMade) {
+    ReactiveState::RegisterLuaExports();
+    std::vector<std::weak_ptr<void>> made;
+    auto note = [&made](const std::shared_ptr<void>& object) {
+        for (const auto& noted : made) {
+            if (noted.lock() == object) return;
+        }
+        made.push_back(object);
+    };
+    LuaMap::RegisterFunction("noteTracking", [&] { note(Manager().CurrentlyTracking); });
+    LuaMap::RegisterFunction("noteItem", [&](const std::shared_ptr<ReactiveState>& item) {
+        note(item);
+        note(item->Parent()->shared_from_this());
+    });
+    auto live = [&made] {
+        for (int i = 0; i < 3; ++i) lua_gc(LuaMap::Lua(), LUA_GCCOLLECT, 0);
+        int count = 0;
+        for (const auto& noted : made) count += !noted.expired();
+        return count;
+    };
+    for (const char* letGo : {"killReactive(list) list = nil", "list = nil"}) {
+        SCOPED_TRACE(letGo);
+        made.clear();
+        Run("list = reactiveList(listOptions({ source = { { id = 'a', name = 'A' }, { id = 'b', name = 'B' } },\n"
+            "  filter = function() noteTracking() return true end,\n"
+            "  new = function(item) noteItem(item) return { item = item } end,\n"
+            "  reactive = function(item) noteTracking() local _ = item.name end,\n"
+            "  rearrange = function(entries) noteTracking() end }))");
+        Pass();
+        EXPECT_EQ(live(), 7);
+        Run(letGo);
+        Pass();
+        EXPECT_EQ(live(), 0);
+    }
+}
+
 TEST_F(ReactiveListTest, ReactiveListTakesATableOnly) {
     try {
         Run("reactiveList(5)");

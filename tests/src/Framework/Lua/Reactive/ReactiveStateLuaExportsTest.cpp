@@ -30,6 +30,38 @@ TEST_F(ReactiveGlobalsTest, KillingAHandlerBeforeItsFirstPassKeepsItFromRunning)
     EXPECT_EQ(Run("return ran"), "false");
 }
 
+TEST_F(ReactiveGlobalsTest, KillReactiveStopsAList) {
+    Run("rs = reactiveState({ { id = 'a' } }) made = 0 "
+        "list = reactiveList({ key = 'id', source = rs, new = function() made = made + 1 return {} end })");
+    Pass();
+    Run("killReactive(list) rs[2] = { id = 'b' }");
+    Pass();
+    EXPECT_EQ(Run("return made"), "1");
+}
+
+// Each pass runs it a hundred times and leaves it queued for the next, naming
+// the write that queued it once too often.
+TEST_F(ReactiveGlobalsTest, AHandlerThatKeepsQueueingItselfRunsAHundredTimesAPass) {
+    Run("rs = reactiveState({ n = 0 })\n"
+        "h = reactive(function()\n"
+        "  rs.n = rs.n + 1\n"
+        "end)",
+        "shell/loop");
+    Pass();
+    EXPECT_EQ(Run("return rs.n"), "100");
+    const std::string text =
+        "Reactive handler queued again after 100 runs in one validation pass; it runs in the next pass\n"
+        "__newindex (at unknown)\n"
+        "unknown (at shell/loop:3)\n";
+    EXPECT_EQ(log.Entries(), (std::vector<testing_support::LogEntry>{{engine::LogLevel::Error, text},
+                                                                      {engine::LogLevel::Info, text}}));
+    Pass();
+    EXPECT_EQ(Run("return rs.n"), "200");
+    Run("killReactive(h)");
+    Pass();
+    EXPECT_EQ(Run("return rs.n"), "200");
+}
+
 TEST_F(ReactiveGlobalsTest, ScriptsSetTheTrackingHandlerAsideToReadWithoutRecording) {
     Run("rs = reactiveState({ a = 1, b = 1 }) runs = 0 "
         "h = reactive(function() "
