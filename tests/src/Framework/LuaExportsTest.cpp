@@ -112,7 +112,7 @@ TEST_F(LuaExportsTest, TheReactiveGlobalsAndTableFunctionsComeLast) {
 
 TEST_F(LuaExportsTest, AKeyedListFollowsItsSourceThroughTheTableFunctions) {
     Run("rs = reactiveState({ { id = 'a' }, { id = 'b' } }) made = {}\n"
-        "reactiveList({ key = 'id', source = rs,\n"
+        "list = reactiveList({ key = 'id', source = rs,\n"
         "  new = function(item) made[#made + 1] = item.id return item.id end,\n"
         "  remove = function(entry) made[#made + 1] = '-' .. entry end })");
     Reactive::ReactiveState::TrackingManager.Validate();
