@@ -13,6 +13,7 @@
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/values/Vector3.h"
 #include "platform/lua/Limits.h"
+#include "platform/lua/StackTop.h"
 #include "platform/lua/State.h"
 #include "platform/lua/ValueText.h"
 
@@ -49,19 +50,6 @@ std::optional<std::string> IndentedJson(std::string_view text) {
     return json.dump(2);
 }
 
-// Puts the stack back as it was, however the scope ends.
-class StackRestore {
-public:
-    explicit StackRestore(lua_State* L) : L_(L), top_(lua_gettop(L)) {}
-    ~StackRestore() { lua_settop(L_, top_); }
-    StackRestore(const StackRestore&) = delete;
-    StackRestore& operator=(const StackRestore&) = delete;
-
-private:
-    lua_State* L_;
-    int top_;
-};
-
 // The indented dump of a table. Tables reached more than once through values
 // are numbered and rendered in full only the first time; the top table counts
 // as seen from the start, so a table that contains itself ends in a marker.
@@ -71,7 +59,7 @@ public:
 
     std::string Render(int table) {
         table = lua_absindex(L_, table);
-        const StackRestore restore(L_);
+        const lua::StackTop restore(L_);
         FindShared(table);
         rendered_.insert(lua_topointer(L_, table));
         RenderTable(table, 0, false);
@@ -257,7 +245,7 @@ lua::Ref LuaMap::CreateCoroutine(const lua::Ref& function) {
 }
 
 std::string LuaMap::ToDebugString(const lua::Ref& value) {
-    const StackRestore restore(state_);
+    const lua::StackTop restore(state_);
     lua::ReserveStack(state_, 1);
     value.Push(state_);
     return ToDebugString(state_, -1);
@@ -282,7 +270,7 @@ std::string LuaMap::ToDebugString(lua_State* L, int index) {
 }
 
 std::string LuaMap::TableDebugPrint(const Table& table) {
-    const StackRestore restore(state_);
+    const lua::StackTop restore(state_);
     lua::ReserveStack(state_, 1);
     table.Push(state_);
     return TableDump(state_).Render(-1);

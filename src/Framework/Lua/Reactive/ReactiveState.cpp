@@ -6,10 +6,10 @@
 #include "Framework/Lua/LuaMap.h"
 #include "Framework/Lua/LuaReleaseList.h"
 #include "Framework/Lua/Reactive/ReactiveStateWrapper.h"
-#include "Framework/Lua/Reactive/StackTop.h"
 #include "Framework/Lua/Reactive/TableWrapper.h"
 #include "platform/lua/ScriptError.h"
 #include "platform/lua/Stack.h"
+#include "platform/lua/StackTop.h"
 #include "platform/lua/ValueText.h"
 
 namespace Reactive {
@@ -53,7 +53,7 @@ ReactiveState::~ReactiveState() {
 
 std::shared_ptr<ReactiveState> ReactiveState::Create(ReactiveState* parent, const lua::Ref& content) {
     lua_State* L = LuaMap::Thread();
-    StackTop top(L);
+    lua::StackTop top(L);
     content.Push(L);
     return Create(parent, L, -1);
 }
@@ -158,14 +158,14 @@ int ReactiveState::GetArrayLen(bool track) {
 
 void ReactiveState::SetIndex(std::string_view key, const lua::Ref& value) {
     lua_State* L = LuaMap::Thread();
-    StackTop top(L);
+    lua::StackTop top(L);
     value.Push(L);
     Write(L, Key{key}, -1, 0);
 }
 
 void ReactiveState::SetIndex(int position, const lua::Ref& value) {
     lua_State* L = LuaMap::Thread();
-    StackTop top(L);
+    lua::StackTop top(L);
     value.Push(L);
     Write(L, PositionKey(position), -1, 0);
 }
@@ -205,7 +205,7 @@ void ReactiveState::Write(lua_State* L, const Key& key, int value, int fillDepth
         lua_pop(L, 1);
     }
     if (changed) {
-        StackTop top(L);
+        lua::StackTop top(L);
         std::shared_ptr<ReactiveState> child;
         if (tableLike) {
             child = std::make_shared<ReactiveState>(this);

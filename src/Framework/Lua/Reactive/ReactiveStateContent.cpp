@@ -7,9 +7,9 @@
 #include "Framework/Lua/LuaMap.h"
 #include "Framework/Lua/Reactive/ContentCheck.h"
 #include "Framework/Lua/Reactive/ReactiveState.h"
-#include "Framework/Lua/Reactive/StackTop.h"
 #include "Framework/Lua/Reactive/WalkDepth.h"
 #include "platform/lua/ScriptError.h"
+#include "platform/lua/StackTop.h"
 #include "platform/lua/ValueText.h"
 
 namespace Reactive {
@@ -51,7 +51,7 @@ void PushSnapshot(lua_State* L, int index, int depth) {
 
 void ReactiveState::ReplaceContent(const lua::Ref& value) {
     lua_State* L = LuaMap::Thread();
-    StackTop top(L);
+    lua::StackTop top(L);
     value.Push(L);
     ReplaceContent(L, -1);
 }
@@ -72,7 +72,7 @@ void ReactiveState::ReplaceContent(lua_State* L, int value) {
         return;
     }
     // The copy would change the content it reads: take that content first.
-    StackTop top(L);
+    lua::StackTop top(L);
     PushSnapshot(L, value, 1);
     Fill(L, -1, 1);
 }
@@ -89,7 +89,7 @@ void ReactiveState::Fill(lua_State* L, int value, int depth) {
         Dispose(removed);
     }
     for (int i = 0; i < length; ++i) {
-        StackTop top(L);
+        lua::StackTop top(L);
         content->Get(i).Push(L);
         Write(L, Key{{}, i + 1}, -1, depth);
     }
@@ -106,7 +106,7 @@ void ReactiveState::Fill(lua_State* L, int value, int depth) {
     }
 
     content->StringValuePairs(true, "ReplaceContent", [&](std::string_view key, const lua::Ref& element) {
-        StackTop top(L);
+        lua::StackTop top(L);
         element.Push(L);
         Write(L, Key{key}, -1, depth);
         return true;

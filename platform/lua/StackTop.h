@@ -2,7 +2,7 @@
 
 #include <lua.hpp>
 
-namespace Reactive {
+namespace lua {
 
 // Restores the stack top when it goes, however the scope ends.
 class StackTop {
@@ -17,4 +17,4 @@ private:
     int top_;
 };
 
-}  // namespace Reactive
+}  // namespace lua
