@@ -34,11 +34,13 @@ void GameEventObserverList::ClearProcessed() {
     for (const Entry& entry : entries_) entry->processed = false;
 }
 
-GameEventObserverList::Visit::Visit(GameEventObserverList& list) : list_(list) {
+GameEventObserverList::Visit::Visit(GameEventObserverList& list, VisitedObserver& observer)
+    : list_(list), observer_(observer) {
     list_.visits_.push_back(&next_);
 }
 
 GameEventObserverList::Visit::~Visit() {
+    observer_.EndVisit();
     auto& visits = list_.visits_;
     visits.erase(std::find(visits.begin(), visits.end(), &next_));
     if (visits.empty()) list_.retired_.clear();

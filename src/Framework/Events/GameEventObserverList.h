@@ -6,6 +6,7 @@
 
 #include "Framework/Events/EventObject.h"
 #include "Framework/Events/GameEventObserver.h"
+#include "Framework/Events/VisitedObserver.h"
 
 namespace OrvexGames {
 
@@ -27,10 +28,10 @@ public:
 
     // One emit's walk: every entry once, in list order, those appended
     // meanwhile included and those removed before they are reached left out.
-    // Nested emits walk on their own.
+    // The event's observer follows the walk. Nested emits walk on their own.
     class Visit {
     public:
-        explicit Visit(GameEventObserverList& list);
+        Visit(GameEventObserverList& list, VisitedObserver& observer);
         ~Visit();
         Visit(const Visit&) = delete;
         Visit& operator=(const Visit&) = delete;
@@ -41,11 +42,13 @@ public:
             if (next_ >= list_.entries_.size()) return nullptr;
             GameEventObserver* entry = list_.entries_[next_++].get();
             entry->processed = true;
+            observer_.Visit(entry->observer);
             return entry;
         }
 
     private:
         GameEventObserverList& list_;
+        VisitedObserver& observer_;
         std::size_t next_ = 0;
     };
 
