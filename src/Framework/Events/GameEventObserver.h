@@ -5,6 +5,7 @@
 #include "Framework/Events/CallbackChain.h"
 #include "Framework/Events/EventClass.h"
 #include "Framework/Events/EventObject.h"
+#include "Framework/Events/VisitMark.h"
 
 namespace lua {
 template <class T>
@@ -21,7 +22,7 @@ struct GameEventObserver {
     // Delivery to this entry is suspended.
     bool bypassEvents = false;
     // The running emit has visited this entry.
-    bool processed = false;
+    VisitMark processed = {};
     // In subscription order, duplicates allowed; each of the entry's class.
     CallbackChain callbacks;
     EventObject observer;
