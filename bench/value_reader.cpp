@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
         argc, argv,
         {
             {"TryReadVector3 of a table / its three fields read in Lua", "BM_TryReadVector3OfTable",
-             "BM_ReadFieldsInLua", 0},
+             "BM_ReadFieldsInLua", 2.0},
             {"TryReadVector3 of a reactive state / a table's fields read in Lua", "BM_TryReadVector3OfState",
              "BM_ReadFieldsInLua", 0},
         });
