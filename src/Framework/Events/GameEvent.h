@@ -97,9 +97,7 @@ public:
     }
     template <class T>
         requires std::derived_from<T, GameEvent>
-    static void Emit(T& e) {
-        Emit<T>(e.sender, e);
-    }
+    static void Emit(T& e) { Emit<T>(e.sender, e); }
 
     // Removes the observer's entries under every class and name.
     static void UnsubscribeAll(const EventObject& observer);

@@ -61,7 +61,8 @@ template <std::size_t N>
 void ReadComponents(const Field& field, std::string_view key, const char* const (&names)[N],
                     float (&values)[N], const char* message) {
     lua_State* L = field.L();
-    ReactiveState* state = lua_istable(L, field.Index()) ? nullptr : ReactiveState::AsReactiveState(L, field.Index());
+    ReactiveState* state =
+        lua_istable(L, field.Index()) ? nullptr : ReactiveState::AsReactiveState(L, field.Index());
     const int top = lua_gettop(L);
     for (std::size_t i = 0; i < N; ++i) {
         lua_pushstring(L, names[i]);
