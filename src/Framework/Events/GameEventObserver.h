@@ -19,10 +19,10 @@ struct GameEventObserver {
     static constexpr const char* kLuaName = "OrvexGames.GameEventObserver";
 
     // What an emit reads comes first, to share a cache line.
-    // Delivery to this entry is suspended.
-    bool bypassEvents = false;
     // The running emit has visited this entry.
     VisitMark processed = {};
+    // Delivery to this entry is suspended.
+    bool bypassEvents = false;
     // In subscription order, duplicates allowed; each of the entry's class.
     CallbackChain callbacks;
     EventObject observer;

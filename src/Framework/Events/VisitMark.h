@@ -11,20 +11,19 @@ namespace OrvexGames {
 class VisitMark {
 public:
     operator bool() const {  // NOLINT(google-explicit-constructor)
-        return emits_ != nullptr ? visitedIn_ != 0 && visitedIn_ == *emits_ : left_;
+        return visitedIn_ != 0 && (emits_ == nullptr || visitedIn_ == *emits_);
     }
 
     void Join(const std::uint64_t& listEmits) { emits_ = &listEmits; }
     void Set() { visitedIn_ = *emits_; }
     void Leave() {
-        left_ = *this;
+        if (!*this) visitedIn_ = 0;
         emits_ = nullptr;
     }
 
 private:
     const std::uint64_t* emits_ = nullptr;  // the list's count, while the entry is in it
     std::uint64_t visitedIn_ = 0;           // none: emits are numbered from 1
-    bool left_ = false;
 };
 
 }  // namespace OrvexGames
