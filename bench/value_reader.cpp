@@ -41,8 +41,8 @@ void ReadVector3(benchmark::State& state, const lua::Ref& options) {
     const auto table = ReactiveState::WrapTableLike(options);
     engine::Vector3 position;
     for (auto _ : state) {
-        LuaValueReader::TryReadVector3(*table, "position", position, LuaValueReader::EConversionNumberToVector3::None,
-                                       true);
+        LuaValueReader::TryReadVector3(*table, "position", position,
+                                       LuaValueReader::EConversionNumberToVector3::None, true);
         benchmark::DoNotOptimize(position);
     }
 }
@@ -60,8 +60,9 @@ void BM_ReadFieldsInLua(benchmark::State& state) {
         world.readInLua.Push(L);
         world.options.Push(L);
         lua::ProtectedCall(L, 1, 3, handler);
-        position = engine::Vector3(static_cast<float>(lua_tonumber(L, -3)), static_cast<float>(lua_tonumber(L, -2)),
-                                   static_cast<float>(lua_tonumber(L, -1)));
+        position =
+            engine::Vector3(static_cast<float>(lua_tonumber(L, -3)), static_cast<float>(lua_tonumber(L, -2)),
+                            static_cast<float>(lua_tonumber(L, -1)));
         lua_pop(L, 3);
         benchmark::DoNotOptimize(position);
     }
@@ -79,7 +80,7 @@ int main(int argc, char** argv) {
         argc, argv,
         {
             {"TryReadVector3 of a table / its three fields read in Lua", "BM_TryReadVector3OfTable",
-             "BM_ReadFieldsInLua", 0},
+             "BM_ReadFieldsInLua", 2.0},
             {"TryReadVector3 of a reactive state / a table's fields read in Lua", "BM_TryReadVector3OfState",
              "BM_ReadFieldsInLua", 0},
         });

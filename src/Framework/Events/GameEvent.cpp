@@ -31,32 +31,27 @@ GameEventObserverList* GameEvent::Find(const EventClass& eventClass, const std::
 }
 
 void GameEvent::Subscribe(const EventClass& eventClass, const EventObject& observer, const std::string& type,
-                          GameEventObserver::AnyCallback callback) {
+                          std::unique_ptr<SubscribedCallback> callback) {
     GameEventObserverList& list = MutableObservers()[eventClass][type];
     GameEventObserver* entry = list.Find(observer);
     if (entry == nullptr) {
         entry = &list.Append(std::make_shared<GameEventObserver>(GameEventObserver{
-            .observer = observer, .callbacks = {}, .eType = eventClass, .eventName = type}));
+            .callbacks = {}, .observer = observer, .eType = eventClass, .eventName = type}));
     }
     entry->callbacks.push_back(std::move(callback));
 }
 
-void GameEvent::Deliver(const EventClass& eventClass, const EventObject& sender, GameEvent& e) {
+GameEventObserverList* GameEvent::StartDelivery(const EventClass& eventClass, const EventObject& sender,
+                                                GameEvent& e) {
     if (!e.type) {
         engine::Log::Error("Missing event type..");
-        return;
+        return nullptr;
     }
     GameEventObserverList* list = Find(eventClass, *e.type);
-    if (list == nullptr) return;
+    if (list == nullptr) return nullptr;
     e.sender = sender;
     list->ClearProcessed();
-    GameEventObserverList::Visit visit(*list);
-    while (GameEventObserver* entry = visit.Next()) {
-        e.observer = entry->observer;
-        if (entry->bypassEvents) continue;
-        // Callbacks that a running one adds to this entry run in this same round.
-        for (std::size_t i = 0; i < entry->callbacks.size(); ++i) entry->callbacks[i](e);
-    }
+    return list;
 }
 
 void GameEvent::UnsubscribeAll(const EventObject& observer) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <memory>
 #include <optional>
 #include <string>
 #include <typeindex>
@@ -13,6 +14,8 @@
 #include "Framework/Events/EventObject.h"
 #include "Framework/Events/GameEventObserver.h"
 #include "Framework/Events/GameEventObserverList.h"
+#include "Framework/Events/SubscribedCallback.h"
+#include "Framework/Events/VisitedObserver.h"
 
 namespace lua {
 template <class T>
@@ -40,7 +43,7 @@ public:
     // Set by the emit.
     EventObject sender;
     // While an entry's callbacks run, that entry's observer.
-    EventObject observer;
+    VisitedObserver observer;
 
     static const Registry& Observers();
 
@@ -57,9 +60,7 @@ public:
     template <class T>
         requires std::derived_from<T, GameEvent>
     static void On(const EventObject& observer, const std::string& type, Callback<T> callback) {
-        Subscribe(EventClass::Of<T>(), observer, type, [callback = std::move(callback)](const GameEvent& e) {
-            callback(static_cast<const T&>(e));
-        });
+        Subscribe(EventClass::Of<T>(), observer, type, SubscribedCallback::Of<T>(std::move(callback)));
     }
     // Subscribes a callback that first removes the observer's whole entry for
     // this class and name, its other callbacks with it, and then runs. The
@@ -81,10 +82,22 @@ public:
     // ends the emit and passes to the caller.
     template <class T>
         requires std::derived_from<T, GameEvent>
-    static void Emit(const EventObject& sender, T& e) { Deliver(EventClass::Of<T>(), sender, e); }
+    static void Emit(const EventObject& sender, T& e) {
+        GameEventObserverList* list = StartDelivery(EventClass::Of<T>(), sender, e);
+        if (list == nullptr) return;
+        GameEventObserverList::Visit visit(*list, e.observer);
+        while (const GameEventObserver* entry = visit.Next()) {
+            if (entry->bypassEvents) continue;
+            // Callbacks that a running one adds to this entry run in this same round.
+            for (const SubscribedCallback* callback = entry->callbacks.First(); callback != nullptr;
+                 callback = callback->Next()) {
+                callback->Call(e);
+            }
+        }
+    }
     template <class T>
         requires std::derived_from<T, GameEvent>
-    static void Emit(T& e) { Deliver(EventClass::Of<T>(), e.sender, e); }
+    static void Emit(T& e) { Emit<T>(e.sender, e); }
 
     // Removes the observer's entries under every class and name.
     static void UnsubscribeAll(const EventObject& observer);
@@ -106,8 +119,11 @@ private:
     static Registry& MutableObservers();
     static GameEventObserverList* Find(const EventClass& eventClass, const std::string& type);
     static void Subscribe(const EventClass& eventClass, const EventObject& observer, const std::string& type,
-                          GameEventObserver::AnyCallback callback);
-    static void Deliver(const EventClass& eventClass, const EventObject& sender, GameEvent& e);
+                          std::unique_ptr<SubscribedCallback> callback);
+    // Sets the sender and clears the list's processed flags; null when the
+    // event goes nowhere.
+    static GameEventObserverList* StartDelivery(const EventClass& eventClass, const EventObject& sender,
+                                                GameEvent& e);
     static void Unsubscribe(const EventClass& eventClass, const EventObject& observer,
                             const std::string& type);
     static void SetEventBypassState(const EventObject& observer, bool state);

@@ -31,7 +31,9 @@ void DescribeLuaType(lua::Class<GameEvent>& type) {
     DescribeLuaType(entry);
     type.Property("type", &GameEvent::type)
         .Property("sender", &GameEvent::sender)
-        .Property("observer", &GameEvent::observer)
+        .Property(
+            "observer", [](const GameEvent& e) -> const EventObject& { return e.observer; },
+            [](GameEvent& e, EventObject observer) { e.observer = observer; })
         .StaticProperty("Observers", &ObserversTable)
         .Static("UnsubscribeAll", &GameEvent::UnsubscribeAll)
         .Static("EnableEvents", &GameEvent::EnableEvents)

@@ -13,7 +13,12 @@ GameEventObserver* GameEventObserverList::Find(const EventObject& observer) cons
     return nullptr;
 }
 
+GameEventObserverList::~GameEventObserverList() {
+    for (const Entry& entry : entries_) entry->processed.Leave();
+}
+
 GameEventObserver& GameEventObserverList::Append(Entry entry) {
+    entry->processed.Join(emits_);
     entries_.push_back(std::move(entry));
     return *entries_.back();
 }
@@ -22,6 +27,7 @@ void GameEventObserverList::RemoveAll(const EventObject& observer) {
     for (std::size_t i = entries_.size(); i-- > 0;) {
         if (!(entries_[i]->observer == observer)) continue;
         Entry removed = std::move(entries_[i]);
+        removed->processed.Leave();
         entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
         for (std::size_t* next : visits_) {
             if (*next > i) --*next;
@@ -30,15 +36,13 @@ void GameEventObserverList::RemoveAll(const EventObject& observer) {
     }
 }
 
-void GameEventObserverList::ClearProcessed() {
-    for (const Entry& entry : entries_) entry->processed = false;
-}
-
-GameEventObserverList::Visit::Visit(GameEventObserverList& list) : list_(list) {
+GameEventObserverList::Visit::Visit(GameEventObserverList& list, VisitedObserver& observer)
+    : list_(list), observer_(observer) {
     list_.visits_.push_back(&next_);
 }
 
 GameEventObserverList::Visit::~Visit() {
+    observer_.EndVisit();
     auto& visits = list_.visits_;
     visits.erase(std::find(visits.begin(), visits.end(), &next_));
     if (visits.empty()) list_.retired_.clear();

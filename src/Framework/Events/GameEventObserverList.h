@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "Framework/Events/EventObject.h"
 #include "Framework/Events/GameEventObserver.h"
+#include "Framework/Events/VisitedObserver.h"
 
 namespace OrvexGames {
 
@@ -16,6 +18,12 @@ class GameEventObserverList {
 public:
     using Entry = std::shared_ptr<GameEventObserver>;
 
+    // Its entries' marks refer to it, so it stays where it was made.
+    GameEventObserverList() = default;
+    GameEventObserverList(const GameEventObserverList&) = delete;
+    GameEventObserverList& operator=(const GameEventObserverList&) = delete;
+    ~GameEventObserverList();
+
     const std::vector<Entry>& Entries() const { return entries_; }
 
     // The observer's entry, or null.
@@ -23,14 +31,15 @@ public:
     GameEventObserver& Append(Entry entry);
     // Removes every entry of the observer, from the last to the first.
     void RemoveAll(const EventObject& observer);
-    void ClearProcessed();
+    // Clears every entry's processed mark, all at once.
+    void ClearProcessed() { ++emits_; }
 
     // One emit's walk: every entry once, in list order, those appended
     // meanwhile included and those removed before they are reached left out.
-    // Nested emits walk on their own.
+    // The event's observer follows the walk. Nested emits walk on their own.
     class Visit {
     public:
-        explicit Visit(GameEventObserverList& list);
+        Visit(GameEventObserverList& list, VisitedObserver& observer);
         ~Visit();
         Visit(const Visit&) = delete;
         Visit& operator=(const Visit&) = delete;
@@ -40,17 +49,21 @@ public:
         GameEventObserver* Next() {
             if (next_ >= list_.entries_.size()) return nullptr;
             GameEventObserver* entry = list_.entries_[next_++].get();
-            entry->processed = true;
+            entry->processed.Set();
+            observer_.Visit(entry->observer);
             return entry;
         }
 
     private:
         GameEventObserverList& list_;
+        VisitedObserver& observer_;
         std::size_t next_ = 0;
     };
 
 private:
     std::vector<Entry> entries_;
+    // Emits started, which number them; the marks hold these numbers.
+    std::uint64_t emits_ = 0;
     // Where each running emit goes on; a removal before it moves it back.
     std::vector<std::size_t*> visits_;
     // Entries removed while emits walk the list, whose callbacks may be running.

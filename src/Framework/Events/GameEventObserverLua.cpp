@@ -9,7 +9,7 @@ void DescribeLuaType(lua::Class<GameEventObserver>& type) {
         .Property("eType", [](const GameEventObserver& entry) { return entry.eType.LuaType().name; })
         .Property("eventName", [](const GameEventObserver& entry) { return entry.eventName; })
         .Property("bypassEvents", [](const GameEventObserver& entry) { return entry.bypassEvents; })
-        .Property("processed", [](const GameEventObserver& entry) { return entry.processed; });
+        .Property("processed", [](const GameEventObserver& entry) -> bool { return entry.processed; });
 }
 
 }  // namespace OrvexGames

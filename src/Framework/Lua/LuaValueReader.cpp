@@ -56,19 +56,30 @@ bool Mismatch(const Field& field, bool throwOnTypeMismatch, const std::string& m
     return false;
 }
 
-// Reads the float fields of a vector or colour table; a field of another kind
-// raises `message` with the table's debug text instead.
+// Reads the float fields of a vector or colour table, or of a reactive state,
+// which records the reads for a tracking handler; a field of another kind
+// raises `message` with the table's debug text instead. Each field stays on
+// the stack only while it is read.
 template <std::size_t N>
 void ReadComponents(const Field& field, std::string_view key, const char* const (&names)[N],
                     float (&values)[N], const char* message) {
-    const auto table = ReactiveState::WrapTableLike(field.L(), field.Index());
-    try {
-        for (std::size_t i = 0; i < N; ++i) {
-            float value = 0;
-            if (LuaValueReader::TryReadFloat(*table, names[i], value, true)) values[i] = value;
+    lua_State* L = field.L();
+    ReactiveState* state =
+        lua_istable(L, field.Index()) ? nullptr : ReactiveState::AsReactiveState(L, field.Index());
+    const int top = lua_gettop(L);
+    for (std::size_t i = 0; i < N; ++i) {
+        lua_pushstring(L, names[i]);
+        if (state != nullptr) {
+            state->PushItem(L, top + 1);
+        } else {
+            lua_rawget(L, field.Index());
         }
-    } catch (const lua::ScriptError&) {
-        throw lua::ScriptError(std::string(key) + message + field.DebugText());
+        const int type = lua_type(L, -1);
+        if (type == LUA_TNUMBER) values[i] = static_cast<float>(lua_tonumber(L, -1));
+        lua_settop(L, top);
+        if (type != LUA_TNUMBER && type != LUA_TNIL) {
+            throw lua::ScriptError(std::string(key) + message + field.DebugText());
+        }
     }
 }
 

@@ -228,6 +228,29 @@ TEST_F(GameEventBus, AnEmitInsideACallbackOfTheSameClassAndNameLeavesTheOuterEmi
     }
 }
 
+TEST_F(GameEventBus, AnEventAndAnEntryKeepWhatTheySayOnceTheEntryIsGone) {
+    // The event still names the observer whose entry went during the emit.
+    GameEvent::On<Ping>(a, "x", Note("a"));
+    GameEvent::Once<Ping>(b, "x", Note("b"));
+    Ping e;
+    e.type = "x";
+    GameEvent::Emit<Ping>(e);
+    EXPECT_EQ(e.observer, EventObject(b));
+
+    // An entry held past its removal keeps its mark through later emits.
+    GameEvent::On<Ping>(c, "y", Note("c"));
+    GameEvent::On<Ping>(d, "y", Note("d"));
+    const GameEventObserverList::Entry held =
+        GameEvent::Observers().at(EventClass::Of<Ping>()).at("y").Entries()[1];
+    EXPECT_FALSE(held->processed);
+    EmitPing("y");
+    GameEvent::UnsubscribeAll(d);
+    EmitPing("y");
+
+    EXPECT_TRUE(held->processed);
+    EXPECT_THAT(journal, ElementsAre("a", "b", "c", "d", "c"));
+}
+
 TEST_F(GameEventBus, AnObserverMadeWhereAGoneOneLivedIsSomeoneElse) {
     alignas(Participant) std::byte storage[sizeof(Participant)];
     auto* gone = new (storage) Participant();
