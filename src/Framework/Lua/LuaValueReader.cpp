@@ -28,6 +28,11 @@ public:
         lua::ReserveStack(L_, 3);
         value.Push(L_);
     }
+    // The field `key` of `table`, pushed without a reference of its own.
+    Field(Reactive::ITableLikeWrapper& table, std::string_view key) : L_(LuaMap::Thread()), index_(lua_gettop(L_) + 1) {
+        lua::ReserveStack(L_, 3);
+        table.Push(L_, key);
+    }
     ~Field() { lua_settop(L_, index_ - 1); }
     Field(const Field&) = delete;
     Field& operator=(const Field&) = delete;
@@ -87,7 +92,7 @@ void ReadComponents(const Field& field, std::string_view key, const char* const 
 
 bool LuaValueReader::TryReadFloat(ITableLikeWrapper& table, std::string_view key, float& res,
                                   bool throwOnTypeMismatch) {
-    const Field field(table.Get(key));
+    const Field field(table, key);
     res = 0;
     if (field.Type() != LUA_TNUMBER) {
         return Mismatch(field, throwOnTypeMismatch, std::string(key) + " field expected to be float got ");
@@ -98,7 +103,7 @@ bool LuaValueReader::TryReadFloat(ITableLikeWrapper& table, std::string_view key
 
 bool LuaValueReader::TryReadFlag(ITableLikeWrapper& table, std::string_view key, bool& res,
                                  bool throwOnTypeMismatch) {
-    const Field field(table.Get(key));
+    const Field field(table, key);
     res = false;
     if (field.Type() != LUA_TBOOLEAN) {
         return Mismatch(field, throwOnTypeMismatch, std::string(key) + " field expected to be bool got ");
@@ -109,7 +114,7 @@ bool LuaValueReader::TryReadFlag(ITableLikeWrapper& table, std::string_view key,
 
 bool LuaValueReader::TryReadString(ITableLikeWrapper& table, std::string_view key, std::string& res,
                                    bool throwOnTypeMismatch) {
-    const Field field(table.Get(key));
+    const Field field(table, key);
     res.clear();
     switch (field.Type()) {
         case LUA_TSTRING: {
@@ -148,7 +153,7 @@ bool LuaValueReader::TryReadInt(std::string_view key, const lua::Ref& val, int& 
 
 bool LuaValueReader::TryReadVector3(ITableLikeWrapper& table, std::string_view key, engine::Vector3& res,
                                     EConversionNumberToVector3 convertNum, bool throwOnTypeMismatch) {
-    const Field field(table.Get(key));
+    const Field field(table, key);
     res = engine::Vector3::zero();
     if (const auto* vector = field.Exactly<engine::Vector3>()) {
         res = *vector;
@@ -181,7 +186,7 @@ bool LuaValueReader::TryReadVector3(ITableLikeWrapper& table, std::string_view k
 
 bool LuaValueReader::TryReadColor(ITableLikeWrapper& table, std::string_view key, engine::Color& res,
                                   bool throwOnTypeMismatch) {
-    const Field field(table.Get(key));
+    const Field field(table, key);
     res = engine::Color::clear();
     if (const auto* color = field.Exactly<engine::Color>()) {
         res = *color;
@@ -206,7 +211,7 @@ bool LuaValueReader::TryReadColor(ITableLikeWrapper& table, std::string_view key
 
 bool LuaValueReader::TryReadTable(ITableLikeWrapper& table, std::string_view key,
                                   std::unique_ptr<ITableLikeWrapper>& res, bool throwOnTypeMismatch) {
-    const Field field(table.Get(key));
+    const Field field(table, key);
     res = ReactiveState::WrapTableLike(field.L(), field.Index());
     if (res != nullptr) return true;
     return Mismatch(field, throwOnTypeMismatch,
@@ -215,8 +220,7 @@ bool LuaValueReader::TryReadTable(ITableLikeWrapper& table, std::string_view key
 
 bool LuaValueReader::TryReadCallback(ITableLikeWrapper& table, std::string_view key, lua::Ref& callback,
                                      bool throwOnTypeMismatch) {
-    const lua::Ref value = table.Get(key);
-    const Field field(value);
+    const Field field(table, key);
     callback = lua::Ref();
     lua_State* L = field.L();
     const bool luaFunction = lua_isfunction(L, field.Index()) && !lua_iscfunction(L, field.Index());
@@ -226,13 +230,13 @@ bool LuaValueReader::TryReadCallback(ITableLikeWrapper& table, std::string_view 
         callable = true;
     }
     if (!callable) return Mismatch(field, throwOnTypeMismatch, "expected callable got ");
-    callback = value;
+    callback = lua::Ref(L, field.Index());
     return true;
 }
 
 void* LuaValueReader::TryReadHostObject(ITableLikeWrapper& table, std::string_view key,
                                         const lua::TypeInfo& type, bool throwOnTypeMismatch) {
-    const Field field(table.Get(key));
+    const Field field(table, key);
     if (void* object = lua::host::Test(field.L(), field.Index(), type)) return object;
     const std::string& name = type.name;
     Mismatch(field, throwOnTypeMismatch, "expected " + name.substr(name.rfind('.') + 1) + " got ");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <lua.hpp>
+
 #include <functional>
 #include <string_view>
 
@@ -21,6 +23,8 @@ public:
     virtual lua::Ref Get(int i) = 0;
     // The value at key `s`; nil when absent.
     virtual lua::Ref Get(std::string_view s) = 0;
+    // The same pushed on the stack of `L`, for readers that only look at it.
+    virtual void Push(lua_State* L, std::string_view s) = 0;
     // Walks the pairs of the string-keyed part. With `throwOnBadKey`, a key that
     // is neither a string nor a number raises "<message>: a non string key found in table".
     virtual void StringValuePairs(bool throwOnBadKey, std::string_view message, const PairVisitor& visit) = 0;

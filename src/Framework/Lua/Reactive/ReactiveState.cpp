@@ -137,9 +137,11 @@ void ReactiveState::Read(lua_State* L, const Key& item) {
     }
 }
 
+void ReactiveState::PushItem(lua_State* L, std::string_view key) { Read(L, Key{key}); }
+
 lua::Ref ReactiveState::Item(std::string_view key) {
     lua_State* L = LuaMap::Thread();
-    Read(L, Key{key});
+    PushItem(L, key);
     return lua::Ref::Pop(L);
 }
 

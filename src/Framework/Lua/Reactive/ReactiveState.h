@@ -78,6 +78,7 @@ public:
     void SetIndex(int position, const lua::Ref& value);
     // The forms for Lua values on the stack of `L` (the running thread).
     void PushItem(lua_State* L, int key);
+    void PushItem(lua_State* L, std::string_view key);
     void SetIndex(lua_State* L, int key, int value);
 
     // The array length; recorded when `track` is set and a handler is tracking.

@@ -18,6 +18,8 @@ lua::Ref ReactiveStateWrapper::Get(int i) {
 
 lua::Ref ReactiveStateWrapper::Get(std::string_view s) { return rs_->Item(s); }
 
+void ReactiveStateWrapper::Push(lua_State* L, std::string_view s) { rs_->PushItem(L, s); }
+
 void ReactiveStateWrapper::StringValuePairs(bool, std::string_view, const PairVisitor& visit) {
     rs_->StringValuePairs(visit);
 }

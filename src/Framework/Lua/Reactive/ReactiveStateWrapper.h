@@ -18,6 +18,8 @@ public:
     // The value of array slot `i`; the callers ask only for 0 to Length() - 1.
     lua::Ref Get(int i) override;
     lua::Ref Get(std::string_view s) override;
+    // Pushes the value at `s`, recorded.
+    void Push(lua_State* L, std::string_view s) override;
     // The state's own pairs walk; the arguments do not apply to a state.
     void StringValuePairs(bool throwOnBadKey, std::string_view message, const PairVisitor& visit) override;
 

@@ -28,12 +28,15 @@ lua::Ref TableWrapper::Get(int i) {
 
 lua::Ref TableWrapper::Get(std::string_view s) {
     lua_State* L = LuaMap::Thread();
+    Push(L, s);
+    return lua::Ref::Pop(L);
+}
+
+void TableWrapper::Push(lua_State* L, std::string_view s) {
     table_.Push(L);
     lua_pushlstring(L, s.data(), s.size());
     lua_rawget(L, -2);
-    lua::Ref value = lua::Ref::Pop(L);
-    lua_pop(L, 1);
-    return value;
+    lua_remove(L, -2);
 }
 
 void TableWrapper::StringValuePairs(bool throwOnBadKey, std::string_view message, const PairVisitor& visit) {

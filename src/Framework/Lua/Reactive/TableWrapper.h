@@ -12,6 +12,7 @@ public:
     int Length() override;
     lua::Ref Get(int i) override;
     lua::Ref Get(std::string_view s) override;
+    void Push(lua_State* L, std::string_view s) override;
     // Number keys are passed over silently.
     void StringValuePairs(bool throwOnBadKey, std::string_view message, const PairVisitor& visit) override;
 
