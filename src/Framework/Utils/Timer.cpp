@@ -200,7 +200,7 @@ void Timer::AdvanceRunningTasks(float scaledDelta, float realDelta) {
             bool finished = false;
             const bool advanced = Contained([&] { finished = state.Advance(scaledDelta, realDelta); });
             // A failed step has counted: a task whose steps have run out finishes.
-            if (advanced ? finished : state.Running && state.IsFinished()) {
+            if (advanced ? finished : state.Running && state.IsFinished()) [[unlikely]] {
                 Contained([&] { timersTasks[i]->Finish(); });
             }
         }

@@ -31,7 +31,8 @@ public:
 private:
     void Returned() {
         running_ = false;
-        if (next_) TakeNext();
+        if (next_) [[unlikely]]
+            TakeNext();
     }
     void TakeNext();
 

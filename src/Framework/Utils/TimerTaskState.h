@@ -22,10 +22,12 @@ struct TimerTaskState {
     // finite task with its steps run out. Inline, like the step: the timer
     // runs them for thousands of tasks per update.
     bool Advance(float scaledDelta, float realDelta) {
-        if (Paused) return false;
-        // A per-frame task, the common case by far, steps whatever the time
-        // counted (and the step sets it to 0), so it skips the counting.
-        if (Duration != 0) {
+        if (Paused) [[unlikely]]
+            return false;
+        // A per-frame task steps whatever the time counted (and the step sets
+        // it to 0), so it skips the counting. Laid out as the straight path:
+        // thousands of them are what makes an update long.
+        if (Duration != 0) [[unlikely]] {
             stepProgress += m_IgnoreTimeScale ? realDelta : scaledDelta;
             if (!(stepProgress >= Duration)) return IsFinished();
         }
@@ -35,10 +37,13 @@ struct TimerTaskState {
     void Step() {
         stepProgress = 0;
         ++RunCount;
-        if (Repeat != -1) progress = static_cast<float>(RunCount) / static_cast<float>(Repeat);
-        if (!StepAction) return;
+        if (Repeat != -1) [[unlikely]]
+            progress = static_cast<float>(RunCount) / static_cast<float>(Repeat);
+        if (!StepAction) [[unlikely]]
+            return;
         StepAction();
-        if (randomizeTime) Duration = engine::Random::Range(randomizeTime->first, randomizeTime->second);
+        if (randomizeTime) [[unlikely]]
+            Duration = engine::Random::Range(randomizeTime->first, randomizeTime->second);
     }
     // A finite task that has run all its steps (or more, through OnStep()).
     bool IsFinished() const { return Repeat != -1 && RunCount >= Repeat; }
