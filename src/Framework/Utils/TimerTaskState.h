@@ -8,11 +8,11 @@
 
 namespace OrvexGames {
 
-// What the timer's update reads and writes of a task at every frame. The
-// states of all tasks sit side by side in large blocks, in the order the tasks
-// were made, so the update walks them like an array instead of visiting each
-// task object and its action elsewhere on the heap. A state never moves: the
-// task names its fields by reference.
+// What the timer's update reads and writes of a task at every frame, the step
+// action included. States are handed out from large blocks, so tasks made one
+// after another lie side by side and the update walks them almost like an
+// array, instead of visiting each task object and then its action elsewhere
+// on the heap. A state never moves: the task names its fields by reference.
 struct TimerTaskState {
     // A state with the defaults of a new task, until it is given back.
     static TimerTaskState& Take();
