@@ -1,13 +1,13 @@
-// One timer update with 10,000 running per-frame host tasks against a plain
-// loop calling 10,000 std::functions that do the same work. Reported: time per
-// update of both, measured in the same run, and their ratio ("ratio", timer
-// over baseline; the target is at most 2).
-#include <benchmark/benchmark.h>
-
-#include <chrono>
+// One timer update with running per-frame host tasks against a plain loop
+// calling as many std::functions that do the same work, at 1,000, 10,000 and
+// 100,000 tasks. Reported after the runs: the ratio of their times per update
+// at each size (the target, at 10,000 tasks, is at most 1.5), and how the
+// update's time grows with the number of tasks (linear growth: near 10).
 #include <functional>
+#include <string>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "Framework/Utils/Timer.h"
 #include "platform/engine/frame/Engine.h"
 
@@ -15,43 +15,49 @@ namespace {
 
 using OrvexGames::Timer;
 
-constexpr int kTasks = 10000;
-
-double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
-
 void BM_TimerUpdate(benchmark::State& state) {
+    const int tasks = static_cast<int>(state.range(0));
     long long steps = 0;
     engine::Engine engine;
-    for (int i = 0; i < kTasks; ++i) Timer::OnFrame([&steps] { ++steps; });
+    for (int i = 0; i < tasks; ++i) Timer::OnFrame([&steps] { ++steps; });
     engine.Tick(1.0f / 60);  // starts them: not part of a steady update
-
-    std::vector<std::function<void()>> plain;
-    plain.reserve(kTasks);
-    for (int i = 0; i < kTasks; ++i) plain.emplace_back([&steps] { ++steps; });
-
-    double timerSeconds = 0;
-    double baselineSeconds = 0;
-    for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        engine.Tick(1.0f / 60);
-        auto middle = std::chrono::steady_clock::now();
-        for (auto& function : plain) function();
-        benchmark::ClobberMemory();
-        auto end = std::chrono::steady_clock::now();
-        timerSeconds += Seconds(middle - start);
-        baselineSeconds += Seconds(end - middle);
-    }
+    for (auto _ : state) engine.Tick(1.0f / 60);
     benchmark::DoNotOptimize(steps);
-    const double updates = static_cast<double>(state.iterations());
-    state.counters["timer_us"] = timerSeconds / updates * 1e6;
-    state.counters["baseline_us"] = baselineSeconds / updates * 1e6;
-    state.counters["ratio"] = baselineSeconds > 0 ? timerSeconds / baselineSeconds : 0;
-    state.SetLabel("10000 tasks; ratio = timer update / plain std::function loop");
-    state.SetItemsProcessed(state.iterations() * kTasks);
+    state.SetItemsProcessed(state.iterations() * tasks);
     Timer::Close();
 }
-BENCHMARK(BM_TimerUpdate)->Unit(benchmark::kMicrosecond);
+
+void BM_PlainLoop(benchmark::State& state) {
+    const int tasks = static_cast<int>(state.range(0));
+    long long steps = 0;
+    std::vector<std::function<void()>> plain;
+    plain.reserve(tasks);
+    for (int i = 0; i < tasks; ++i) plain.emplace_back([&steps] { ++steps; });
+    for (auto _ : state) {
+        for (auto& function : plain) function();
+        benchmark::ClobberMemory();
+    }
+    benchmark::DoNotOptimize(steps);
+    state.SetItemsProcessed(state.iterations() * tasks);
+}
+
+void Sizes(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+}
+
+BENCHMARK(BM_TimerUpdate)->Apply(Sizes);
+BENCHMARK(BM_PlainLoop)->Apply(Sizes);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    std::vector<bench_support::RatioReporter::Ratio> ratios;
+    for (const char* size : {"1000", "10000", "100000"}) {
+        ratios.push_back({std::string("timer update / plain loop, ") + size + " tasks",
+                          std::string("BM_TimerUpdate/") + size, std::string("BM_PlainLoop/") + size,
+                          std::string(size) == "10000" ? 1.5 : 0});
+    }
+    ratios.push_back({"timer update 10,000 / 1,000 tasks", "BM_TimerUpdate/10000", "BM_TimerUpdate/1000", 0});
+    ratios.push_back({"timer update 100,000 / 10,000 tasks", "BM_TimerUpdate/100000", "BM_TimerUpdate/10000", 0});
+    return bench_support::RunWithRatios(argc, argv, std::move(ratios));
+}

@@ -12,9 +12,6 @@
 namespace OrvexGames {
 
 namespace {
-// How many tasks ahead the update walk fetches a task into the cache.
-constexpr std::size_t kPrefetchDistance = 16;
-
 // Tasks hold script functions and owners.
 const LuaReleaseList::Place releasePlace(LuaReleaseList::Holder::Timers, &Timer::Close);
 
@@ -38,6 +35,7 @@ const std::shared_ptr<TimerTask> Timer::EMPTY_TASK{new TimerTask()};
 float Timer::RealTimeDelta = 0;
 const std::shared_ptr<const Timer::TaskList> Timer::EMPTY_TASK_LIST = std::make_shared<const TaskList>();
 Timer::TaskList Timer::timersTasks;
+std::vector<TimerTaskState*> Timer::runningStates;
 Timer::TaskList Timer::tasksWaitingToStart;
 engine::Handle<Timer> Timer::sceneGraphInstance;
 bool Timer::IsInitialized = false;
@@ -155,9 +153,9 @@ std::shared_ptr<const Timer::TaskList> Timer::FindAllByTag(const std::optional<s
 void Timer::Close() {
     for (const auto& task : timersTasks) task->listed = false;
     timersTasks.clear();
+    runningStates.clear();
     tasksWaitingToStart.clear();
     EMPTY_TASK->Reset();
-    TimerTask::ActionField::DropRetired();
     sceneGraphInstance = {};
     IsInitialized = false;
     RealTimeDelta = 0;
@@ -172,8 +170,11 @@ void Timer::Update() {
     lastRealTime = engine::Time::realtimeSinceStartup();
     StartWaitingTasks();
     AdvanceRunningTasks(engine::Time::deltaTime(), RealTimeDelta);
-    // No action runs here: the ones replaced or cleared meanwhile can go.
-    TimerTask::ActionField::DropRetired();
+}
+
+void Timer::Append(std::shared_ptr<TimerTask> task) {
+    runningStates.push_back(&task->state_);
+    timersTasks.push_back(std::move(task));
 }
 
 void Timer::StartWaitingTasks() {
@@ -181,7 +182,7 @@ void Timer::StartWaitingTasks() {
     // unique-tag rule) are started too.
     for (std::size_t i = 0; i < tasksWaitingToStart.size(); ++i) {
         TimerTask& task = *tasksWaitingToStart[i];
-        if (!task.Running && task.AutoStart && !task.shouldDestroy) task.Start();
+        if (!task.Running && task.AutoStart && !task.state_.shouldDestroy) task.Start();
     }
     tasksWaitingToStart.clear();
 }
@@ -193,29 +194,40 @@ void Timer::AdvanceRunningTasks(float scaledDelta, float realDelta) {
     // with, and one pass drops them afterwards, unless they were started again
     // meanwhile.
     int marked = 0;
-    for (std::size_t i = timersTasks.size(); i-- > 0;) {
-        // Tasks live apart on the heap: fetch the ones ahead while this one runs.
-        if (i >= kPrefetchDistance) {
-            const char* ahead = reinterpret_cast<const char*>(timersTasks[i - kPrefetchDistance].get());
-            __builtin_prefetch(ahead);
-            __builtin_prefetch(ahead + 64);
+    for (std::size_t i = runningStates.size(); i-- > 0;) {
+        TimerTaskState& state = *runningStates[i];
+        if (state.Running) {
+            bool finished = false;
+            const bool advanced = Contained([&] { finished = state.Advance(scaledDelta, realDelta); });
+            // A failed step has counted: a task whose steps have run out finishes.
+            if (advanced ? finished : state.Running && state.IsFinished()) [[unlikely]] {
+                Contained([&] { timersTasks[i]->Finish(); });
+            }
         }
-        TimerTask& task = *timersTasks[i];
-        if (task.Running && !Contained([&] { task.Advance(scaledDelta, realDelta); })) {
-            // The failed step has counted: a task whose steps have run out finishes.
-            if (task.Running && task.IsFinished()) Contained([&] { task.Finish(); });
-        }
-        if (!task.Running && task.shouldDestroy) {
-            task.removalMarked = true;
+        if (!state.Running && state.shouldDestroy) {
+            state.removalMarked = true;
             ++marked;
         }
     }
-    if (marked == 0) return;
-    std::erase_if(timersTasks, [](const std::shared_ptr<TimerTask>& task) {
-        if (!std::exchange(task->removalMarked, false) || task->Running) return false;
-        task->listed = false;
-        return true;
-    });
+    if (marked > 0) DropMarkedTasks();
+}
+
+void Timer::DropMarkedTasks() {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < runningStates.size(); ++i) {
+        if (std::exchange(runningStates[i]->removalMarked, false) && !runningStates[i]->Running) {
+            timersTasks[i]->listed = false;
+            timersTasks[i].reset();  // may free the task and its state: not read again
+            continue;
+        }
+        if (kept != i) {
+            runningStates[kept] = runningStates[i];
+            timersTasks[kept] = std::move(timersTasks[i]);
+        }
+        ++kept;
+    }
+    runningStates.resize(kept);
+    timersTasks.resize(kept);
 }
 
 Timer::TaskList Timer::Snapshot() {

@@ -81,14 +81,22 @@ public:
 private:
     friend class TimerTask;
 
+    // Puts a task at the end of the running list.
+    static void Append(std::shared_ptr<TimerTask> task);
     static void StartWaitingTasks();
     static void AdvanceRunningTasks(float scaledDelta, float realDelta);
+    // Takes the tasks the walk marked out of the running list, unless they
+    // were started again meanwhile.
+    static void DropMarkedTasks();
     // Both lists, running first, for walks that call out to actions: tasks
     // created or stopped meanwhile cannot disturb them.
     static TaskList Snapshot();
 
     static const std::shared_ptr<const TaskList> EMPTY_TASK_LIST;
     static TaskList timersTasks;  // the running list, in start order
+    // The states of the running list's tasks, entry for entry: what the update
+    // walks, without a visit to each task object.
+    static std::vector<TimerTaskState*> runningStates;
     static TaskList tasksWaitingToStart;
     static engine::Handle<Timer> sceneGraphInstance;
     static bool IsInitialized;

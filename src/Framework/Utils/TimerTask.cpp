@@ -7,17 +7,19 @@
 
 namespace OrvexGames {
 
-std::vector<std::unique_ptr<TimerTask::Action>> TimerTask::ActionField::retired;
+TimerTask::TimerTask()
+    : state_(TimerTaskState::Take()),
+      Duration(state_.Duration),
+      Repeat(state_.Repeat),
+      stepProgress(state_.stepProgress),
+      RunCount(state_.RunCount),
+      Running(state_.Running),
+      Paused(state_.Paused),
+      IsUnique(state_.IsUnique) {}
 
-TimerTask::ActionField& TimerTask::ActionField::operator=(Action action) {
-    if (action_) retired.push_back(std::move(action_));
-    if (action) action_ = std::make_unique<Action>(std::move(action));
-    return *this;
-}
+TimerTask::~TimerTask() { TimerTaskState::GiveBack(state_); }
 
-void TimerTask::ActionField::DropRetired() { retired.clear(); }
-
-void TimerTask::SetAction(ActionField& field, Action action) {
+void TimerTask::SetAction(TimerAction& field, Action action) {
     if (this == Timer::EMPTY_TASK.get()) return;
     field = std::move(action);
 }
@@ -54,22 +56,22 @@ TimerTask& TimerTask::OnStep() {
 }
 
 TimerTask& TimerTask::OnStep(Action action) {
-    SetAction(StepAction, std::move(action));
+    SetAction(state_.StepAction, std::move(action));
     return *this;
 }
 
 TimerTask& TimerTask::OnStep(TaskAction action) {
-    SetAction(StepAction, [this, action = std::move(action)] { action(*this); });
+    SetAction(state_.StepAction, [this, action = std::move(action)] { action(*this); });
     return *this;
 }
 
 TimerTask& TimerTask::OnStep(const lua::Ref& function) {
-    SetAction(StepAction, [this, function] { LuaMap::RunLuaCallbackInWorker(function, shared_from_this()); });
+    SetAction(state_.StepAction, [this, function] { LuaMap::RunLuaCallbackInWorker(function, shared_from_this()); });
     return *this;
 }
 
 TimerTask& TimerTask::OnStep(const lua::Ref& function, lua::Ref argument) {
-    SetAction(StepAction, [function, argument = std::move(argument)] {
+    SetAction(state_.StepAction, [function, argument = std::move(argument)] {
         LuaMap::RunLuaCallbackInWorker(function, argument);
     });
     return *this;
@@ -84,7 +86,9 @@ TimerTask& TimerTask::OnStop(const lua::Ref& function) {
     return OnStop(Action([function] { LuaMap::RunLuaCallbackInWorker(function); }));
 }
 
-void TimerTask::Update() { Advance(engine::Time::deltaTime(), Timer::RealTimeDelta); }
+void TimerTask::Update() {
+    if (state_.Advance(engine::Time::deltaTime(), Timer::RealTimeDelta)) Finish();
+}
 
 // Reaching or passing the count finishes a task: extra steps (OnStep(), a step
 // action that failed after counting, a Repeat of 0) cannot make it endless.
@@ -100,13 +104,13 @@ void TimerTask::Finish() {
 }
 
 void TimerTask::InvokeCompleteAction() {
-    progress = 1;
+    state_.progress = 1;
     Running = false;
     if (CompleteAction) CompleteAction();
 }
 
 void TimerTask::Reset() {
-    StepAction = nullptr;
+    state_.StepAction = nullptr;
     CompleteAction = nullptr;
     StopAction = nullptr;
     tag.reset();
@@ -115,13 +119,13 @@ void TimerTask::Reset() {
     Repeat = -1;
     AutoStart = true;
     stepProgress = 0;
-    progress = 0;
+    state_.progress = 0;
     RunCount = 0;
     Running = false;
     Paused = false;
     IsUnique = false;
-    randomizeTime.reset();
-    m_IgnoreTimeScale = false;
+    state_.randomizeTime.reset();
+    state_.m_IgnoreTimeScale = false;
 }
 
 TimerTask& TimerTask::Start() {
@@ -133,13 +137,13 @@ TimerTask& TimerTask::Start() {
         // listed too while it waits.
         const std::shared_ptr<const Timer::TaskList> sameTag = Timer::FindAllByTag(tag);
         for (const auto& other : *sameTag) {
-            if (other->Running || other->IsFinished()) other->Stop();
+            if (other->Running || other->state_.IsFinished()) other->Stop();
         }
     }
     Running = true;
     if (!listed) {
         listed = true;
-        Timer::timersTasks.push_back(shared_from_this());
+        Timer::Append(shared_from_this());
     }
     return *this;
 }
@@ -150,9 +154,9 @@ void TimerTask::Stop() {
     AutoStart = false;
     if (StopAction) StopAction();
     if (autoDestroyOnStop) {
-        StepAction = nullptr;
+        state_.StepAction = nullptr;
         CompleteAction = nullptr;
-        shouldDestroy = true;
+        state_.shouldDestroy = true;
     }
 }
 
@@ -167,7 +171,7 @@ TimerTask& TimerTask::Unpause() {
 }
 
 TimerTask& TimerTask::IgnoreTimeScale() {
-    m_IgnoreTimeScale = true;
+    state_.m_IgnoreTimeScale = true;
     return *this;
 }
 
@@ -193,17 +197,17 @@ TimerTask& TimerTask::Unique() {
 }
 
 TimerTask& TimerTask::Destroy() {
-    StepAction = nullptr;
+    state_.StepAction = nullptr;
     CompleteAction = nullptr;
-    shouldDestroy = true;
+    state_.shouldDestroy = true;
     return *this;
 }
 
 TimerTask& TimerTask::RandomizeTime(float a, float b) {
     if (a * a + b * b < 9.9999994e-11f) {
-        randomizeTime.reset();
+        state_.randomizeTime.reset();
     } else {
-        randomizeTime.emplace(a, b);
+        state_.randomizeTime.emplace(a, b);
     }
     return *this;
 }

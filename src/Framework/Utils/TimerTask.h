@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "Framework/Utils/TaskOwner.h"
-#include "platform/engine/frame/Random.h"
+#include "Framework/Utils/TimerAction.h"
+#include "Framework/Utils/TimerTaskState.h"
 #include "platform/lua/Ref.h"
 
 namespace lua {
@@ -36,9 +36,10 @@ public:
 
     TimerTask(const TimerTask&) = delete;
     TimerTask& operator=(const TimerTask&) = delete;
+    ~TimerTask();
 
     // RunCount / Repeat after each step of a finite task; 1 once completed.
-    float Progress() const { return progress; }
+    float Progress() const { return state_.progress; }
 
     // Completes the task now; does not stop it.
     TimerTask& OnComplete();
@@ -64,7 +65,7 @@ public:
     TimerTask& OnStep(const lua::Ref& function, lua::Ref argument);
     template <class F, class A>
     requires std::invocable<F&, A&> TimerTask& OnStep(F action, A argument) {
-        SetAction(StepAction, [action = std::move(action), argument = std::move(argument)]() mutable {
+        SetAction(state_.StepAction, [action = std::move(action), argument = std::move(argument)]() mutable {
             action(argument);
         });
         return *this;
@@ -99,78 +100,39 @@ public:
     // After each step with a step action, the next Duration is drawn from [a, b].
     TimerTask& RandomizeTime(float a, float b);
 
-    // What scripts see and may change (with tag and owner below).
-    float Duration = 0;
-    int Repeat = -1;
-    float stepProgress = 0;
-    int RunCount = 0;
-    bool Running = false;
-    bool Paused = false;
-    bool IsUnique = false;
-
 private:
-    friend class Timer;
-
-    // An action of the task. One that is replaced or cleared stays where it
-    // is until the end of the timer's next update, so that an action may stop,
-    // destroy or re-arm its own task while it runs.
-    class ActionField {
-      public:
-        ActionField& operator=(Action action);
-        explicit operator bool() const noexcept { return action_ != nullptr; }
-        void operator()() const { (*action_)(); }
-        // Frees the replaced and cleared actions; only where no action runs.
-        static void DropRetired();
-
-      private:
-        std::unique_ptr<Action> action_;  // never empty
-        static std::vector<std::unique_ptr<Action>> retired;
-    };
-
-    TimerTask() = default;
-
-    // The per-update advance by the frame times given. Inline, like the step:
-    // the timer runs them for thousands of tasks per update.
-    void Advance(float scaledDelta, float realDelta) {
-        if (Paused) return;
-        stepProgress += m_IgnoreTimeScale ? realDelta : scaledDelta;
-        if (stepProgress >= Duration || Duration == 0) InvokeStepAction();
-        if (IsFinished()) Finish();
-    }
-    void InvokeStepAction() {
-        stepProgress = 0;
-        ++RunCount;
-        if (Repeat != -1) progress = static_cast<float>(RunCount) / static_cast<float>(Repeat);
-        if (!StepAction) return;
-        StepAction();
-        if (randomizeTime) Duration = engine::Random::Range(randomizeTime->first, randomizeTime->second);
-    }
-    // Completion followed by a stop.
-    void Finish();
-    // A finite task that has run all its steps (or more, through OnStep()).
-    bool IsFinished() const { return Repeat != -1 && RunCount >= Repeat; }
-    // The empty task takes no actions, so nothing ever runs through it.
-    void SetAction(ActionField& field, Action action);
-
-    // The update walks thousands of tasks: what it touches comes first.
-    bool m_IgnoreTimeScale = false;
-    bool shouldDestroy = false;
-    bool removalMarked = false;  // the update walk is done with it
-    bool listed = false;         // in the running list
-    bool AutoStart = true;
-    bool autoDestroyOnStop = true;
-    float progress = 0;
-    // None for (0, 0), as the engine's approximate comparison of vectors tells.
-    std::optional<std::pair<float, float>> randomizeTime;
-    ActionField StepAction;
+    // Declared before the fields below, which name its parts.
+    TimerTaskState& state_;
 
 public:
+    // What scripts see and may change (with tag and owner below). They live in
+    // the task's state, where the timer's update finds them.
+    float& Duration;
+    int& Repeat;
+    float& stepProgress;
+    int& RunCount;
+    bool& Running;
+    bool& Paused;
+    bool& IsUnique;
     std::optional<std::string> tag;
     TaskOwner owner;
 
 private:
-    ActionField CompleteAction;
-    ActionField StopAction;
+    friend class Timer;
+
+    TimerTask();
+
+    void InvokeStepAction() { state_.Step(); }
+    // Completion followed by a stop.
+    void Finish();
+    // The empty task takes no actions, so nothing ever runs through it.
+    void SetAction(TimerAction& field, Action action);
+
+    bool listed = false;  // in the running list
+    bool AutoStart = true;
+    bool autoDestroyOnStop = true;
+    TimerAction CompleteAction;
+    TimerAction StopAction;
 };
 
 void DescribeLuaType(lua::Class<TimerTask>& type);

@@ -8,13 +8,29 @@ namespace OrvexGames {
 // calls it; an argument given as nil counts as left out, so OnStep() and
 // OnComplete() without a function step and complete at once.
 void DescribeLuaType(lua::Class<TimerTask>& type) {
-    type.Property("Duration", &TimerTask::Duration)
-        .Property("Repeat", &TimerTask::Repeat)
-        .Property("stepProgress", &TimerTask::stepProgress)
-        .Property("RunCount", &TimerTask::RunCount)
-        .Property("Running", &TimerTask::Running)
-        .Property("Paused", &TimerTask::Paused)
-        .Property("IsUnique", &TimerTask::IsUnique)
+    // The fields of the task's state are references, which have no member
+    // pointers: each has its getter and setter.
+    type.Property(
+            "Duration", [](const TimerTask& task) { return task.Duration; },
+            [](TimerTask& task, float value) { task.Duration = value; })
+        .Property(
+            "Repeat", [](const TimerTask& task) { return task.Repeat; },
+            [](TimerTask& task, int value) { task.Repeat = value; })
+        .Property(
+            "stepProgress", [](const TimerTask& task) { return task.stepProgress; },
+            [](TimerTask& task, float value) { task.stepProgress = value; })
+        .Property(
+            "RunCount", [](const TimerTask& task) { return task.RunCount; },
+            [](TimerTask& task, int value) { task.RunCount = value; })
+        .Property(
+            "Running", [](const TimerTask& task) { return task.Running; },
+            [](TimerTask& task, bool value) { task.Running = value; })
+        .Property(
+            "Paused", [](const TimerTask& task) { return task.Paused; },
+            [](TimerTask& task, bool value) { task.Paused = value; })
+        .Property(
+            "IsUnique", [](const TimerTask& task) { return task.IsUnique; },
+            [](TimerTask& task, bool value) { task.IsUnique = value; })
         .Property("tag", &TimerTask::tag)
         .Property(
             "owner", [](const TimerTask& task) { return task.owner.ToLua(); },

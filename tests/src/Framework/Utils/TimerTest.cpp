@@ -500,4 +500,34 @@ TEST_F(TimerTest, AnActionMayStopDestroyOrReplaceItsOwnTask) {
     EXPECT_EQ(destroying->RunCount, 2);
 }
 
+TEST_F(TimerTest, AnActionIsNotCalledAgainFromWithinItself) {
+    // A stop action that stops everything reaches its own task again.
+    auto task = Timer::OnFrame([] {});
+    task->OnStop([&] {
+        journal.push_back("stop");
+        Timer::StopAll();
+    });
+    Frame(0.25f);
+    task->Stop();
+    EXPECT_THAT(journal, ElementsAre("stop"));
+    task->Stop();  // and it stays for the next stop
+    EXPECT_THAT(journal, ElementsAre("stop", "stop"));
+}
+
+TEST_F(TimerTest, ATaskMadeAfterOthersWereDroppedStartsFromTheDefaults) {
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        auto task = Timer::Create(0, 2);
+        EXPECT_EQ(task->RunCount, 0);
+        EXPECT_EQ(task->stepProgress, 0);
+        EXPECT_EQ(task->Progress(), 0);
+        EXPECT_FALSE(task->Running);
+        task->OnStep(Note("step")).IgnoreTimeScale().RandomizeTime(1, 2);
+        Frames(3, 2.5f);
+        EXPECT_EQ(task->RunCount, 2);
+    }
+    EXPECT_EQ(journal.size(), 6u);
+    EXPECT_EQ(Timer::ActiveTasksCount(), 0);
+}
+
 }  // namespace
