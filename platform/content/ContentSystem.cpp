@@ -66,14 +66,21 @@ std::vector<std::string> ContentSystem::Keys() const {
 
 std::shared_ptr<TextOperation> ContentSystem::LoadText(const std::string& key) { return Load<TextAsset>(key); }
 
+std::shared_ptr<TemplateOperation> ContentSystem::LoadTemplate(const std::string& key) {
+    return Load<Template>(key, true);
+}
+
+std::shared_ptr<SpriteOperation> ContentSystem::LoadSprite(const std::string& key) { return Load<SpriteAsset>(key); }
+
 template <typename Asset>
-std::shared_ptr<LoadOperation<Asset>> ContentSystem::Load(const std::string& key) {
+std::shared_ptr<LoadOperation<Asset>> ContentSystem::Load(const std::string& key, bool failAtOnce) {
     using Op = LoadOperation<Asset>;
     const CatalogEntry* entry = Find(key);
-    if (!entry) return Begin<Op>(Job::Failed(Unknown(key)));
+    if (!entry) return Begin<Op>(Job::Failed(Unknown(key)), failAtOnce);
     if (entry->kind != Asset::kKind) {
         return Begin<Op>(Job::Failed("'" + key + "' is of kind " + std::string(ToString(entry->kind)) + ", not " +
-                                     std::string(ToString(Asset::kKind))));
+                                     std::string(ToString(Asset::kKind))),
+                         failAtOnce);
     }
     if (auto job = Reusable(assetLoads_, key)) return Begin<Op>(std::move(job));
 
@@ -139,9 +146,10 @@ void ContentSystem::Update() {
 }
 
 template <typename Op>
-std::shared_ptr<Op> ContentSystem::Begin(std::shared_ptr<Job> job) {
+std::shared_ptr<Op> ContentSystem::Begin(std::shared_ptr<Job> job, bool failAtOnce) {
     std::shared_ptr<Op> operation(new Op(std::move(job)));
-    if (operation->job_->Status() == OperationStatus::Succeeded) {
+    const OperationStatus status = operation->job_->Status();
+    if (status == OperationStatus::Succeeded || (failAtOnce && status == OperationStatus::Failed)) {
         operation->Complete();
     } else {
         pending_.push_back(operation);
