@@ -126,7 +126,7 @@ engine::GameObject* Template::Instantiate(engine::Transform* parent) const {
         try {
             one.kind->read(*one.component, *one.fields, references);
         } catch (const std::exception& failure) {
-            engine::Log::Error("Template field of " + one.component->ToString() + ": " + failure.what());
+            engine::Log::Error("Template field of " + one.component->NameAndKind() + ": " + failure.what());
         }
     }
     root->SetActive(root_->active);

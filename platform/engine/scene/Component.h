@@ -52,7 +52,7 @@ public:
     // The short name of its kind, as messages name it ("Button").
     virtual std::string_view kindName() const noexcept { return "Component"; }
     // "<object> (<Kind>)", the form messages use.
-    std::string ToString() const;
+    std::string NameAndKind() const;
 
     bool enabled() const noexcept { return enabled_; }
     // Calls OnEnable / OnDisable when that changes whether it runs.

@@ -99,9 +99,9 @@ TEST_F(ControlsTest, TheUserCannotReachAnUnusableControl) {
 }
 
 TEST_F(ControlsTest, AComponentReadsAsItsObjectAndKind) {
-    EXPECT_EQ(object->AddComponent<engine::Button>()->ToString(), "Play (Button)");
-    EXPECT_EQ(object->AddComponent<engine::UiText>()->ToString(), "Play (UiText)");
-    EXPECT_EQ(object->transform()->ToString(), "Play (Transform)");
+    EXPECT_EQ(object->AddComponent<engine::Button>()->NameAndKind(), "Play (Button)");
+    EXPECT_EQ(object->AddComponent<engine::UiText>()->NameAndKind(), "Play (UiText)");
+    EXPECT_EQ(object->transform()->NameAndKind(), "Play (Transform)");
 }
 
 }  // namespace
