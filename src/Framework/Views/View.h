@@ -5,6 +5,7 @@
 #include <optional>
 #include <unordered_map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Framework/Events/IGameEvent.h"
@@ -73,15 +74,16 @@ public:
     // --- the control registry ---------------------------------------------------
     void Parse(const std::string& key);
     void Refresh() { Parse(address); }
-    engine::Component* ResolveControlFromPath(const std::string& path);
+    engine::Component* ResolveControlFromPath(std::string_view path);
     static engine::Component* FindUsefulComponent(engine::Component* component);
     engine::Component* Find(const std::string& selector);
     engine::Transform* GetChild(const std::string& name);
     bool Exists(const std::string& selector) { return ResolveControlFromPath(selector) != nullptr; }
 
     // --- binding ----------------------------------------------------------------
-    // The binding call: the arguments after the first `skip` name a control and
-    // the values to apply to it. Returns the view, or the control asked for.
+    // The binding call: the arguments after the first `skip` (the view itself)
+    // name a control and the values to apply to it. Returns the view, or the
+    // control asked for.
     lua::RawResult Bind(lua::CallContext& context, int skip);
     bool SetText(engine::Component* control, const std::string& text);
 
@@ -111,8 +113,8 @@ private:
     void SetItems(engine::Component* control, const lua::Ref& list);
     void SetValue(engine::Component* control, const lua::Ref& value);
 
-    std::map<std::string, engine::Handle<engine::Component>> controls_;
-    std::map<std::string, std::vector<engine::Handle<engine::Component>>> duplicates_;
+    std::map<std::string, engine::Handle<engine::Component>, std::less<>> controls_;
+    std::map<std::string, std::vector<engine::Handle<engine::Component>>, std::less<>> duplicates_;
     std::unordered_map<engine::Handle<engine::Component>, std::vector<lua::Ref>> listValues_;
 };
 

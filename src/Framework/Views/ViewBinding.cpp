@@ -100,9 +100,11 @@ lua::RawResult View::Bind(lua::CallContext& context, int skip) {
         throw lua::ScriptError("string, Component or GameObject expected, provided " + lua::DebugText(L, first) +
                                " instead");
     }
+    // The view itself comes first in both calling forms.
+    const auto self = [&] { return lua::RawResult::Value(context.Arg(1)); };
     if (control == nullptr) {
         WARN("Missing control : " + std::string(byPath ? lua_tostring(L, first) : lua::DebugText(L, first)));
-        return lua::RawResult::Value(LuaMap::ToLua(this));
+        return self();
     }
     if (count == 1) return lua::RawResult::Value(LuaMap::ToLua(FindUsefulComponent(control)));
 
@@ -114,7 +116,7 @@ lua::RawResult View::Bind(lua::CallContext& context, int skip) {
         values = first + 2;
     }
     for (int index = values; index <= context.Count(); ++index) Apply(binding, control, index);
-    return lua::RawResult::Value(LuaMap::ToLua(this));
+    return self();
 }
 
 void View::Apply(Binding& binding, engine::Component* control, int index) {

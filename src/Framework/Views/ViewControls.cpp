@@ -102,12 +102,12 @@ void View::Register(engine::Component* component, const std::string& key) {
     duplicates_[key].emplace_back(component);
 }
 
-engine::Component* View::ResolveControlFromPath(const std::string& path) {
+engine::Component* View::ResolveControlFromPath(std::string_view path) {
     engine::Component* match = nullptr;
     std::string_view rest = path;
     while (true) {
         const auto slash = rest.find('/');
-        const std::string segment(rest.substr(0, slash));
+        const std::string_view segment = rest.substr(0, slash);
         if (const auto unique = controls_.find(segment); unique != controls_.end()) {
             engine::Component* control = unique->second.Get();
             if (control == nullptr || (match != nullptr && !IsDirectChild(*control, *match))) return nullptr;
@@ -116,7 +116,8 @@ engine::Component* View::ResolveControlFromPath(const std::string& path) {
             const auto duplicated = duplicates_.find(segment);
             if (duplicated == duplicates_.end()) return nullptr;
             const std::string ambiguous =
-                "there are more than one item at path '" + path + "'; try to give more specific path separated by /";
+                "there are more than one item at path '" + std::string(path) +
+                "'; try to give more specific path separated by /";
             if (match == nullptr) {
                 engine::Log::Info(address);
                 WARN(ambiguous);
