@@ -102,7 +102,6 @@ private:
     static void Complete(const std::string& key);
 
     void Walk(engine::Transform& object);
-    engine::Component* Extract(engine::GameObject& object, engine::Component* component, std::string key);
     void Register(engine::Component* component, const std::string& key);
 
     void Apply(Binding& binding, engine::Component* control, int index);

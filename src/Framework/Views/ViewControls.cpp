@@ -21,18 +21,35 @@ namespace orvex::Framework::Views {
 
 namespace {
 
-using Kind = engine::Component* (*)(const engine::GameObject&);
+// The control kinds in the order the walk tries them; texts come between the
+// first six and the last two. The media and camera components of later parts
+// join here once they exist.
+constexpr int kTextRank = 6;
+constexpr int kNoRank = 100;
 
-template <class T>
-engine::Component* Get(const engine::GameObject& object) {
-    return object.GetComponent<T>();
+int RankOf(engine::Component* component) {
+    if (dynamic_cast<engine::Button*>(component)) return 0;
+    if (dynamic_cast<engine::InputField*>(component)) return 1;
+    if (dynamic_cast<engine::Toggle*>(component)) return 2;
+    if (dynamic_cast<engine::ScrollRect*>(component)) return 3;
+    if (dynamic_cast<engine::Image*>(component)) return 4;
+    if (dynamic_cast<engine::RawImage*>(component)) return 5;
+    if (dynamic_cast<engine::Text*>(component)) return kTextRank;
+    if (dynamic_cast<engine::SpriteRenderer*>(component)) return 7;
+    if (dynamic_cast<engine::VideoPlayer*>(component)) return 8;
+    return kNoRank;
 }
 
-// The control kinds of the walk before texts, in their order; the media and
-// camera components of later parts join here once they exist.
-constexpr Kind kBeforeText[] = {&Get<engine::Button>, &Get<engine::InputField>, &Get<engine::Toggle>,
-                                &Get<engine::ScrollRect>, &Get<engine::Image>, &Get<engine::RawImage>};
-constexpr Kind kAfterText[] = {&Get<engine::SpriteRenderer>, &Get<engine::VideoPlayer>};
+// The first component of the first kind the object has, with that kind's rank.
+std::pair<engine::Component*, int> ControlOf(const engine::GameObject& object) {
+    std::pair<engine::Component*, int> best{nullptr, kNoRank};
+    for (int index = 1; index < object.componentCount(); ++index) {
+        engine::Component* component = object.GetComponentAtIndex(index);
+        const int rank = RankOf(component);
+        if (rank < best.second) best = {component, rank};
+    }
+    return best;
+}
 
 bool UnderButtonOrToggle(const engine::GameObject& object) {
     return object.GetComponentInParent<engine::Button>() != nullptr ||
@@ -70,31 +87,20 @@ void View::Walk(engine::Transform& object) {
     for (int index = 0; index < count; ++index) {
         engine::Transform* child = object.GetChild(index);
         if (child == nullptr) continue;
-        engine::GameObject& childObject = *child->gameObject();
-        engine::Component* control = nullptr;
-        for (Kind kind : kBeforeText) {
-            if ((control = Extract(childObject, kind(childObject), childObject.name())) != nullptr) break;
-        }
+        const engine::GameObject& childObject = *child->gameObject();
+        const std::string& name = childObject.name();
+        // Objects named "Image" or "Text" are reached by their transforms only.
+        const auto [control, rank] =
+            name == "Image" || name == "Text" ? std::pair<engine::Component*, int>{nullptr, kNoRank} : ControlOf(childObject);
         if (control == nullptr) {
-            const bool buttonText = childObject.name() == "Text (TMP)" && UnderButtonOrToggle(childObject);
-            const std::string key =
-                buttonText ? child->parent()->gameObject()->name() + "Text" : childObject.name();
-            control = Extract(childObject, childObject.GetComponent<engine::Text>(), key);
+            Register(child, name);
+        } else if (rank == kTextRank && name == "Text (TMP)" && UnderButtonOrToggle(childObject)) {
+            Register(control, child->parent()->gameObject()->name() + "Text");
+        } else {
+            Register(control, name);
         }
-        for (Kind kind : kAfterText) {
-            if (control != nullptr) break;
-            control = Extract(childObject, kind(childObject), childObject.name());
-        }
-        if (control == nullptr) Register(child, childObject.name());
         Walk(*child);
     }
-}
-
-engine::Component* View::Extract(engine::GameObject& object, engine::Component* component, std::string key) {
-    if (component == nullptr || object.name() == "Image" || object.name() == "Text") return nullptr;
-    if (key.empty()) key = object.name();
-    Register(component, key);
-    return component;
 }
 
 void View::Register(engine::Component* component, const std::string& key) {
