@@ -112,7 +112,9 @@ void RegisterEngineKinds() {
         ReadSelectable(dropdown, f);
         if (const auto found = f.find("options"); found != f.end()) {
             std::vector<Dropdown::OptionData> options;
-            for (const json& option : *found) options.push_back({option.value("text", std::string()), nullptr});
+            for (const json& option : *found) {
+                options.push_back({option.value("text", std::string()), refs.Sprite(option.value("image", json()))});
+            }
             dropdown.SetOptions(std::move(options));
         }
         IfPresent<int>(f, "value", [&](int value) { dropdown.SetValueWithoutNotify(value); });
@@ -132,15 +134,24 @@ void RegisterEngineKinds() {
             scroll.SetContent(refs.Component<RectTransform>(*found));
         }
     });
-    ComponentKinds::Register<Image>("Image", [](Image& image, const json& f, const Refs&) { ReadGraphic(image, f); });
-    ComponentKinds::Register<RawImage>("RawImage",
-                                       [](RawImage& image, const json& f, const Refs&) { ReadGraphic(image, f); });
+    ComponentKinds::Register<Image>("Image", [](Image& image, const json& f, const Refs& refs) {
+        ReadGraphic(image, f);
+        if (const auto found = f.find("sprite"); found != f.end()) image.SetSprite(refs.Sprite(*found));
+    });
+    ComponentKinds::Register<RawImage>("RawImage", [](RawImage& image, const json& f, const Refs& refs) {
+        ReadGraphic(image, f);
+        if (const auto found = f.find("texture"); found != f.end()) {
+            if (const auto sprite = refs.Sprite(*found)) image.SetTexture(sprite->texture());
+        }
+    });
     ComponentKinds::Register<UiText>("UiText", [](UiText& text, const json& f, const Refs&) { ReadText(text, f); });
     ComponentKinds::Register<WorldText>("WorldText",
                                         [](WorldText& text, const json& f, const Refs&) { ReadText(text, f); });
-    ComponentKinds::Register<SpriteRenderer>("SpriteRenderer", [](SpriteRenderer& renderer, const json& f, const Refs&) {
+    ComponentKinds::Register<SpriteRenderer>("SpriteRenderer", [](SpriteRenderer& renderer, const json& f,
+                                                                  const Refs& refs) {
         IfPresent<int>(f, "sortingOrder", [&](int order) { renderer.SetSortingOrder(order); });
         if (const auto found = f.find("color"); found != f.end()) renderer.SetColor(ReadColor(*found));
+        if (const auto found = f.find("sprite"); found != f.end()) renderer.SetSprite(refs.Sprite(*found));
     });
     auto readSpacing = [](HorizontalOrVerticalLayoutGroup& group, const json& f, const Refs&) {
         IfPresent<float>(f, "spacing", [&](float spacing) { group.SetSpacing(spacing); });

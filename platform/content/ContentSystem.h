@@ -18,6 +18,7 @@
 
 namespace content {
 
+class FetchJob;
 class Job;
 
 using CatalogOperation = LoadOperation<Catalog>;
@@ -69,6 +70,9 @@ public:
 private:
     template <typename Asset>
     std::shared_ptr<LoadOperation<Asset>> Load(const std::string& key, bool failAtOnce = false);
+    // The job that loads an asset of that type from what `fetch` gets.
+    template <typename Asset>
+    std::shared_ptr<Job> MakeJob(std::shared_ptr<FetchJob> fetch);
     // An operation over `job`: ended at once when the job already succeeded (or, with
     // failAtOnce, failed), else pending.
     template <typename Op>

@@ -1,5 +1,6 @@
 #include "platform/content/Template.h"
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 #include <string_view>
@@ -50,14 +51,19 @@ bool Resolves(const Node& root, std::string_view path) {
 }
 
 template <class Node>
-void CheckValue(const Node& root, const json& value, const std::string& where) {
+void CheckValue(const Node& root, const json& value, const std::string& where, std::vector<std::string>& sprites) {
     if (TemplateReferences::IsReference(value)) {
         const std::string& path = value["ref"].get_ref<const std::string&>();
         if (!Resolves(root, path)) throw Invalid("missing cross-reference '" + path + "' in " + where);
         return;
     }
+    if (TemplateReferences::IsSprite(value)) {
+        const std::string& address = value["sprite"].get_ref<const std::string&>();
+        if (std::find(sprites.begin(), sprites.end(), address) == sprites.end()) sprites.push_back(address);
+        return;
+    }
     if (value.is_structured()) {
-        for (const json& inner : value) CheckValue(root, inner, where);
+        for (const json& inner : value) CheckValue(root, inner, where, sprites);
     }
 }
 
@@ -69,7 +75,7 @@ std::shared_ptr<const Template> Template::Decode(std::string bytes, std::string&
         auto parsed = std::make_shared<Template>();
         if (!document.is_null()) {
             parsed->root_ = ParseNode(document, 1, "");
-            CheckReferences(*parsed->root_, *parsed->root_, "");
+            parsed->CheckReferences(*parsed->root_, *parsed->root_, "");
         }
         return parsed;
     } catch (const std::exception& failure) {
@@ -110,7 +116,7 @@ Template::Node Template::ParseNode(const json& value, int depth, const std::stri
 
 void Template::CheckReferences(const Node& root, const Node& node, const std::string& path) {
     for (const Component& component : node.components) {
-        CheckValue(root, component.fields, "a component at " + Where(path));
+        CheckValue(root, component.fields, "a component at " + Where(path), spriteAddresses_);
     }
     for (const Node& child : node.children) {
         CheckReferences(root, child, path.empty() ? child.name : path + "/" + child.name);
@@ -121,7 +127,7 @@ engine::GameObject* Template::Instantiate(engine::Transform* parent) const {
     if (!root_) return nullptr;
     std::vector<Made> made;
     engine::GameObject* root = Build(*root_, parent, made);
-    const TemplateReferences references(*root);
+    const TemplateReferences references(*root, *this);
     for (const Made& one : made) {
         try {
             one.kind->read(*one.component, *one.fields, references);
@@ -131,6 +137,15 @@ engine::GameObject* Template::Instantiate(engine::Transform* parent) const {
     }
     root->SetActive(root_->active);
     return root;
+}
+
+void Template::SetSprite(const std::string& address, std::shared_ptr<engine::Sprite> sprite) {
+    sprites_.insert_or_assign(address, std::move(sprite));
+}
+
+std::shared_ptr<engine::Sprite> Template::Sprite(const std::string& address) const {
+    const auto found = sprites_.find(address);
+    return found != sprites_.end() ? found->second : nullptr;
 }
 
 engine::GameObject* Template::Build(const Node& node, engine::Transform* parent, std::vector<Made>& made) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "platform/content/AssetKind.h"
 #include "platform/content/ComponentKinds.h"
+#include "platform/engine/resources/Sprite.h"
 #include "platform/engine/values/Vector2.h"
 
 namespace engine {
@@ -34,6 +36,13 @@ public:
     // active scene when null). The root keeps its saved active flag; nothing in
     // it wakes before every field is read. Null for an empty template ("null").
     engine::GameObject* Instantiate(engine::Transform* parent) const;
+
+    // The sprite addresses its fields name ({"sprite": "<address>"}), each once.
+    const std::vector<std::string>& SpriteAddresses() const { return spriteAddresses_; }
+    // The sprite loaded for an address, before the template is handed out.
+    void SetSprite(const std::string& address, std::shared_ptr<engine::Sprite> sprite);
+    // Null for an address whose sprite has not been set.
+    std::shared_ptr<engine::Sprite> Sprite(const std::string& address) const;
 
 private:
     struct Rect {
@@ -62,10 +71,12 @@ private:
     };
 
     static Node ParseNode(const nlohmann::json& value, int depth, const std::string& path);
-    static void CheckReferences(const Node& root, const Node& node, const std::string& path);
+    void CheckReferences(const Node& root, const Node& node, const std::string& path);
     static engine::GameObject* Build(const Node& node, engine::Transform* parent, std::vector<Made>& made);
 
     std::optional<Node> root_;
+    std::vector<std::string> spriteAddresses_;
+    std::map<std::string, std::shared_ptr<engine::Sprite>, std::less<>> sprites_;
 };
 
 }  // namespace content

@@ -9,6 +9,9 @@
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Transform.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Dropdown.h"
+#include "platform/engine/ui/Image.h"
+#include "support/TemporaryFolder.h"
 #include "platform/engine/ui/InputField.h"
 #include "platform/engine/ui/UiText.h"
 #include "platform/engine/ui/UserActions.h"
@@ -112,6 +115,57 @@ TEST_F(ContentFixture, TemplateLoadsFailAtOnceWhenWrongFromTheStartAndLaterOther
     const auto logo = content.LoadTemplate("shell/Sprites/logo.png");
     EXPECT_EQ(logo->Status(), OperationStatus::Failed);
     EXPECT_EQ(logo->Error(), "'shell/Sprites/logo.png' is of kind sprite, not template");
+}
+
+}  // namespace
+}  // namespace content
+
+namespace content {
+namespace {
+
+// A folder catalog of a template naming sprites, served from files.
+class TemplateSpritesTest : public ::testing::Test {
+protected:
+    void Catalog(const std::string& templateText) {
+        folder.Write("Logo.json", R"({"width": 64, "height": 32})");
+        folder.Write("Main.json", templateText);
+        catalog = content.LoadCatalog(folder.Write("catalog.json", R"({ "entries": [
+            { "key": "Main", "file": "Main.json", "kind": "template" },
+            { "key": "Logo", "file": "Logo.json", "kind": "sprite" } ] })")
+                                          .string());
+        Run(*catalog);
+    }
+    void Run(const Operation& operation) {
+        for (int frame = 0; frame < 20 && !operation.IsDone(); ++frame) engine.Tick(0.0f);
+    }
+
+    engine::Engine engine;
+    testing_support::TemporaryFolder folder;
+    http::HttpClient http;
+    ContentSystem content{http, folder.Path() / "cache"};
+    int pump = engine.AddPump([this] { content.Update(); });
+    std::shared_ptr<CatalogOperation> catalog;
+};
+
+TEST_F(TemplateSpritesTest, SpritesLoadWithTheTemplateAndReachItsInstances) {
+    Catalog(R"({"name": "Main", "components": [{"kind": "Image", "sprite": {"sprite": "Logo"}},
+                                             {"kind": "Dropdown", "options": [{"text": "a", "image": {"sprite": "Logo"}}]}]})");
+    const auto main = content.LoadTemplate("Main");
+    Run(*main);
+    ASSERT_EQ(main->Status(), OperationStatus::Succeeded) << main->Error();
+    engine::GameObject* object = main->Result()->Instantiate(nullptr);
+    const auto& sprite = object->GetComponent<engine::Image>()->sprite();
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->texture()->width(), 64);
+    EXPECT_EQ(object->GetComponent<engine::Dropdown>()->options()[0].image, sprite);
+}
+
+TEST_F(TemplateSpritesTest, AMissingSpriteFailsTheTemplate) {
+    Catalog(R"({"name": "Main", "components": [{"kind": "Image", "sprite": {"sprite": "Nowhere"}}]})");
+    const auto main = content.LoadTemplate("Main");
+    Run(*main);
+    EXPECT_EQ(main->Status(), OperationStatus::Failed);
+    EXPECT_EQ(main->Error(), "Template sprite 'Nowhere': No loaded catalog lists 'Nowhere'");
 }
 
 }  // namespace
