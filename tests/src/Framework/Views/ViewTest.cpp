@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "Framework/Lua/ContentSeam.h"
 #include "Framework/Views/View.h"
 #include "ViewFixture.h"
 #include "platform/engine/scene/GameObject.h"
@@ -14,6 +15,24 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 constexpr const char* kMain = "shell/Prefabs/Main.prefab";
+
+// The content seam over the fixture's content, counting what it hands to the loading progress.
+class CountingSeam final : public OrvexGames::ContentSeam {
+public:
+    explicit CountingSeam(content::ContentSystem& content) : content_(content) { Install(this); }
+    ~CountingSeam() override { Install(nullptr); }
+    std::shared_ptr<content::TextOperation> LoadText(const std::string& key) override { return content_.LoadText(key); }
+    std::shared_ptr<content::TemplateOperation> LoadTemplate(const std::string& key) override {
+        return content_.LoadTemplate(key);
+    }
+    bool IsAssetProvided(std::string_view key) override { return content_.HasKey(key); }
+    void RegisterPendingDownload(const std::shared_ptr<content::Operation>&) override { ++registered; }
+
+    int registered = 0;
+
+private:
+    content::ContentSystem& content_;
+};
 
 class ViewTest : public ViewFixture {
 protected:
@@ -88,6 +107,16 @@ TEST_F(ViewTest, TwoWaitersShareOneLoadAndEachGetsItsView) {
     EXPECT_EQ(Run("return tostring(a ~= b) .. ' ' .. tostring(preloaded) .. ' ' .. #V.GetActiveViews()"),
               "true true 1");
     EXPECT_EQ(Run("return tostring(V.GetActiveViews()[1] == b)"), "true");
+}
+
+TEST_F(ViewTest, OnlyLoadsThatWaitAreHandedToTheLoadingProgress) {
+    CountingSeam counting(content);
+    InWorker("V.Show('shell/Prefabs/Main.prefab')");
+    InWorker("V.Preload('shell/Prefabs/Main.prefab')");
+    EXPECT_EQ(counting.registered, 1);
+    Tick(3);
+    Run("V.Show('shell/Prefabs/Main.prefab') V.Preload('shell/Prefabs/Main.prefab') pcall(V.Show, 'shell/Prefabs/None')");
+    EXPECT_EQ(counting.registered, 1);
 }
 
 TEST_F(ViewTest, WithoutAUiRootShowRaises) {
