@@ -178,12 +178,20 @@ View* View::Instantiate(const content::TemplateOperation& handle, const std::str
     const content::Template* loaded = handle.Result();
     engine::GameObject* object = loaded != nullptr ? loaded->Instantiate(parent->transform()) : nullptr;
     if (object == nullptr) throw lua::ScriptError("Couldn't find a prefab at '" + key + "'");
-    View* view = object->AddComponent<View>();
-    view->Parse(key);
-    if (hidePrevious) Hide(key);
-    activeViews.push_back(view);
-    object->SetActive(true);
-    return view;
+    // A script error while the view is made (a translation, the event table)
+    // takes the half-made object away and reaches the caller.
+    try {
+        View* view = object->AddComponent<View>();
+        view->Parse(key);
+        if (hidePrevious) Hide(key);
+        activeViews.push_back(view);
+        setupLocalizationListener();
+        object->SetActive(true);
+        return view;
+    } catch (...) {
+        engine::Object::DestroyImmediate(object);
+        throw;
+    }
 }
 
 void View::Hide(const std::string& key) {
@@ -220,6 +228,7 @@ void View::WARN(const std::string& message) { engine::Log::Info("==> UI Warning:
 
 void View::ReleaseAll() {
     ViewUserDataDescriptor::Release();
+    hasLocalizationListener_ = false;
     PendingLoads().clear();
     preloaded.clear();
     for (View* view : activeViews) {
@@ -255,6 +264,7 @@ void View::OnDestroy() {
     std::erase(activeViews, this);
     controls_.clear();
     duplicates_.clear();
+    localizedControls_.clear();
     if (LuaMap::IsInitialized()) {
         lua_State* L = LuaMap::Thread();
         if (!onDestroy.IsNil()) {

@@ -87,6 +87,14 @@ public:
     lua::RawResult Bind(lua::CallContext& context, int skip);
     bool SetText(engine::Component* control, const std::string& text);
 
+    // --- localization ---------------------------------------------------------------
+    // Translates a text of the view whose object carries LocalizeIt.
+    void Localize(engine::Component* component);
+    void RefreshLocalization();
+    // Once per process: the views translate again when scripts emit
+    // "LOCALIZATION_RELOADED" on E.create("reload_localization").
+    static void setupLocalizationListener();
+
     // Lua values the view keeps (its functions and dropdown values).
     int HeldLuaReferenceCount() const;
 
@@ -96,6 +104,9 @@ public:
 private:
     struct Binding;
     struct PendingLoad;
+
+    // Set by the first view of the Lua state.
+    inline static bool hasLocalizationListener_ = false;
 
     static std::map<std::string, PendingLoad>& PendingLoads();
     static lua::RawResult Load(lua::CallContext& context, bool show);
@@ -113,6 +124,7 @@ private:
     void SetValue(engine::Component* control, const lua::Ref& value);
 
     std::map<std::string, engine::Handle<engine::Component>, std::less<>> controls_;
+    std::vector<engine::Handle<engine::Component>> localizedControls_;
     std::map<std::string, std::vector<engine::Handle<engine::Component>>, std::less<>> duplicates_;
     std::unordered_map<engine::Handle<engine::Component>, std::vector<lua::Ref>> listValues_;
 };

@@ -71,6 +71,7 @@ void View::Parse(const std::string& key) {
     controls_.clear();
     duplicates_.clear();
     listValues_.clear();
+    localizedControls_.clear();
     Walk(*transform());
     for (auto& [name, list] : duplicates_) {
         const auto first = controls_.find(name);
@@ -92,6 +93,7 @@ void View::Walk(engine::Transform& object) {
         // Objects named "Image" or "Text" are reached by their transforms only.
         const auto [control, rank] =
             name == "Image" || name == "Text" ? std::pair<engine::Component*, int>{nullptr, kNoRank} : ControlOf(childObject);
+        if (name == "Text") Localize(childObject.GetComponent<engine::Text>());
         if (control == nullptr) {
             Register(child, name);
         } else if (rank == kTextRank && name == "Text (TMP)" && UnderButtonOrToggle(childObject)) {
@@ -99,6 +101,7 @@ void View::Walk(engine::Transform& object) {
         } else {
             Register(control, name);
         }
+        if (rank == kTextRank) Localize(control);
         Walk(*child);
     }
 }

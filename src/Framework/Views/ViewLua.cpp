@@ -61,7 +61,9 @@ void DescribeLuaType(lua::Class<View>& type) {
         .Method("Find", [](View& view, const std::string& selector) { return view.Find(selector); })
         .Method("GetChild", [](View& view, const std::string& name) { return view.GetChild(name); })
         .Method("Exists", [](View& view, const std::string& selector) { return view.Exists(selector); })
-        .Method("Refresh", [](View& view) { view.Refresh(); });
+        .Method("Refresh", [](View& view) { view.Refresh(); })
+        .Method("RefreshLocalization", [](View& view) { view.RefreshLocalization(); })
+        .Static("setupLocalizationListener", &View::setupLocalizationListener);
     // "Hide" is both V.Hide(key) and view:Hide(): the first argument tells which.
     lua::PushRawCallback(L, [](lua::CallContext& context) -> lua::RawResult {
         lua_State* S = context.Thread();

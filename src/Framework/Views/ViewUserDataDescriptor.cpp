@@ -1,9 +1,11 @@
 #include "Framework/Views/ViewUserDataDescriptor.h"
 
 #include "Framework/Lua/LuaMap.h"
+#include "Framework/Localization/LocalizeIt.h"
 #include "Framework/Views/GameObjectLifetimeCallback.h"
 #include "Framework/Views/View.h"
 #include "platform/content/ComponentKinds.h"
+#include "platform/content/TemplateReferences.h"
 #include "Framework/EngineLua/audio/AudioLua.h"
 #include "Framework/EngineLua/ui/UiLua.h"
 #include "platform/engine/audio/AudioSource.h"
@@ -35,8 +37,13 @@ void ViewUserDataDescriptor::Publish(const char* key) {
     LuaMap::RegisterType<engine::Slider>();
     LuaMap::RegisterType<engine::AspectRatioFitter>();
     LuaMap::RegisterType<engine::AudioSource>();
-    // Templates may carry the lifetime callback; scripts set its function.
+    // Templates may carry the lifetime callback (scripts set its function) and
+    // mark texts for translation.
     content::ComponentKinds::Register<GameObjectLifetimeCallback>("GameObjectLifetimeCallback");
+    content::ComponentKinds::Register<OrvexGames::LocalizeIt>(
+        "LocalizeIt", [](OrvexGames::LocalizeIt& marker, const nlohmann::json& fields, const content::TemplateReferences&) {
+            marker.OverrideContext = fields.value("OverrideContext", std::string());
+        });
 }
 
 const lua::Ref& ViewUserDataDescriptor::CallMetamethod() {

@@ -132,7 +132,8 @@ TEST_F(ViewTest, DestructionRunsEveryStepAndReleasesTheViewsLuaValues) {
     Tick(3);
     Run(R"(
         heard = {}
-        E = { emit = function(name, view) heard[#heard + 1] = name .. " " .. view.address end }
+        E = { emit = function(name, view) heard[#heard + 1] = name .. " " .. view.address end,
+              create = function() return { on = function() end } end }
         view = V.Show("shell/Prefabs/Main.prefab")
         view.update = function() frames = (frames or 0) + 1 end
         view.onDestroy = function() error("onDestroy failed") end
