@@ -1,8 +1,11 @@
 #include "platform/engine/ui/UserActions.h"
 
+#include <algorithm>
+
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Dropdown.h"
 #include "platform/engine/ui/InputField.h"
+#include "platform/engine/ui/ScrollRect.h"
 #include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/Toggle.h"
 
@@ -43,6 +46,17 @@ bool UserActions::Pick(Dropdown& dropdown, int index) {
 bool UserActions::Slide(Slider& slider, float value) {
     if (!slider.IsInteractable()) return false;
     slider.SetValue(value);
+    return true;
+}
+
+bool UserActions::Drag(ScrollRect& scroll, float horizontal, float vertical) {
+    if (!scroll.isActiveAndEnabled()) return false;
+    if (scroll.horizontal()) {
+        scroll.SetHorizontalNormalizedPosition(std::clamp(scroll.horizontalNormalizedPosition() + horizontal, 0.0f, 1.0f));
+    }
+    if (scroll.vertical()) {
+        scroll.SetVerticalNormalizedPosition(std::clamp(scroll.verticalNormalizedPosition() + vertical, 0.0f, 1.0f));
+    }
     return true;
 }
 

@@ -7,6 +7,7 @@ namespace engine {
 class Button;
 class Dropdown;
 class InputField;
+class ScrollRect;
 class Slider;
 class Toggle;
 
@@ -23,6 +24,9 @@ public:
     static bool EndEdit(InputField& field);
     static bool Pick(Dropdown& dropdown, int index);
     static bool Slide(Slider& slider, float value);
+    // Drags a scroll view's content by fractions of its overflow, kept within 0 and 1
+    // on the axes it scrolls along.
+    static bool Drag(ScrollRect& scroll, float horizontal, float vertical);
 };
 
 }  // namespace engine

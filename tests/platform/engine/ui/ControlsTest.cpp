@@ -10,6 +10,7 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Dropdown.h"
 #include "platform/engine/ui/InputField.h"
+#include "platform/engine/ui/ScrollRect.h"
 #include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/Toggle.h"
 #include "platform/engine/ui/UiText.h"
@@ -96,6 +97,16 @@ TEST_F(ControlsTest, TheUserCannotReachAnUnusableControl) {
     object->SetActive(false);
     EXPECT_FALSE(UserActions::Click(*button));
     EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(ControlsTest, DraggingScrollsAlongTheAllowedAxesWithinTheContent) {
+    auto* scroll = object->AddComponent<engine::ScrollRect>();
+    scroll->SetHorizontal(false);
+    EXPECT_TRUE(UserActions::Drag(*scroll, 0.5f, -0.25f));
+    EXPECT_EQ(scroll->horizontalNormalizedPosition(), 0);
+    EXPECT_EQ(scroll->verticalNormalizedPosition(), 0.75f);
+    UserActions::Drag(*scroll, 0, -2);
+    EXPECT_EQ(scroll->verticalNormalizedPosition(), 0);
 }
 
 TEST_F(ControlsTest, AComponentReadsAsItsObjectAndKind) {
