@@ -20,6 +20,10 @@ template <class T>
 class Class;
 }  // namespace lua
 
+namespace Reactive {
+class ITableLikeWrapper;
+}  // namespace Reactive
+
 namespace engine {
 class Dropdown;
 class GameObject;
@@ -120,7 +124,7 @@ private:
     void SetNumber(engine::Component* control, double value);
     bool SetAction(Binding& binding, engine::Component* control, const lua::Ref& function);
     void SetTableProp(engine::Component* control, const lua::Ref& value);
-    void SetItems(engine::Component* control, const lua::Ref& list);
+    void SetItems(engine::Component* control, Reactive::ITableLikeWrapper& items);
     void SetValue(engine::Component* control, const lua::Ref& value);
 
     std::map<std::string, engine::Handle<engine::Component>, std::less<>> controls_;

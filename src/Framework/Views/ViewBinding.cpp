@@ -263,7 +263,10 @@ void View::SetTableProp(engine::Component* control, const lua::Ref& value) {
     if (LuaValueReader::TryReadFlag(*table, "loop", flag)) {
         Needs<engine::AudioSource>(control, "loop", "AudioSource")->SetLoop(flag);
     }
-    if (const lua::Ref items = table->Get("items"); !items.IsNil()) SetItems(control, items);
+    if (std::unique_ptr<Reactive::ITableLikeWrapper> items;
+        LuaValueReader::TryReadTable(*table, "items", items, true)) {
+        SetItems(control, *items);
+    }
     if (LuaValueReader::TryReadInt(*table, "selected", integer, true)) {
         Needs<engine::Dropdown>(control, "selected", "Dropdown")->SetValueWithoutNotify(integer);
     }
@@ -314,14 +317,12 @@ void View::SetTableProp(engine::Component* control, const lua::Ref& value) {
 
 // The options are read before the dropdown is required, so an error in the
 // list comes first.
-void View::SetItems(engine::Component* control, const lua::Ref& list) {
-    const auto items = Reactive::ReactiveState::WrapTableLike(list);
-    if (items == nullptr) throw lua::ScriptError("'items' should be table or reactive state");
+void View::SetItems(engine::Component* control, Reactive::ITableLikeWrapper& items) {
     std::vector<engine::Dropdown::OptionData> options;
     std::vector<lua::Ref> values;
-    const int count = items->Length();
+    const int count = items.Length();
     for (int i = 0; i < count; ++i) {
-        const lua::Ref element = items->Get(i);
+        const lua::Ref element = items.Get(i);
         const std::string position = std::to_string(i + 1);
         lua_State* L = element.State();
         if (element.Type() == LUA_TSTRING) {

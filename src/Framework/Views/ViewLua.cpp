@@ -17,9 +17,9 @@ namespace {
 // A raw method of a view value: the view is the first argument.
 template <class Body>
 void RawMethod(lua_State* L, const char* name, Body body) {
-    lua::PushRawCallback(L, [body](lua::CallContext& context) -> lua::RawResult {
+    lua::PushRawCallback(L, [body, name](lua::CallContext& context) -> lua::RawResult {
         View* view = lua::Stack<View*>::Check(context.Thread(), 1);
-        if (view == nullptr) throw lua::ScriptError(std::string("bad argument #1 to '") + "_" + "' (view expected)");
+        if (view == nullptr) throw lua::ScriptError(std::string("bad argument #1 to '") + name + "' (view expected)");
         return body(*view, context);
     });
     lua::TypeTable::Add(L, lua::TypeOf<View>(), lua::TypeTable::Members::Methods, name);
@@ -70,7 +70,7 @@ void DescribeLuaType(lua::Class<View>& type) {
         if (View* view = static_cast<View*>(lua::host::Test(S, 1, lua::TypeOf<View>()))) {
             view->Hide();
         } else {
-            View::Hide(luaL_checkstring(S, 1) == nullptr ? std::string() : std::string(lua_tostring(S, 1)));
+            View::Hide(luaL_checkstring(S, 1));
         }
         return lua::RawResult::None();
     });
