@@ -10,6 +10,8 @@
 #include "Framework/Lua/ContentSeam.h"
 #include "Framework/Lua/LuaMap.h"
 #include "Framework/Lua/LuaReleaseList.h"
+#include "Framework/Lua/Reactive/ReactiveLuaCallback.h"
+#include "Framework/Lua/Reactive/ReactiveState.h"
 #include "Framework/Utils/Timer.h"
 #include "platform/engine/frame/Log.h"
 #include "platform/engine/scene/GameObject.h"
@@ -238,8 +240,15 @@ void View::ReleaseAll() {
     }
 }
 
+View* View::AddReactiveHandler(const lua::Ref& callback) {
+    auto handler = std::make_shared<::Reactive::ReactiveLuaCallback>(callback, LuaMap::ToLua(this));
+    ::Reactive::ReactiveState::TrackingManager.Invalidate(handler);
+    validationHandlers_.push_back(std::move(handler));
+    return this;
+}
+
 int View::HeldLuaReferenceCount() const {
-    int count = (onDestroy.IsNil() ? 0 : 1) + (update.IsNil() ? 0 : 1);
+    int count = (onDestroy.IsNil() ? 0 : 1) + (update.IsNil() ? 0 : 1) + static_cast<int>(validationHandlers_.size());
     for (const auto& [dropdown, values] : listValues_) count += static_cast<int>(values.size());
     return count;
 }
@@ -283,6 +292,9 @@ void View::OnDestroy() {
             lua::Push(L, this);
             lua::ProtectedCall(L, 2, 0);
         });
+    }
+    for (const auto& handler : std::exchange(validationHandlers_, {})) {
+        ::Reactive::ReactiveState::TrackingManager.StopTracking(handler);
     }
     onDestroy = {};
     update = {};

@@ -22,6 +22,7 @@ class Class;
 
 namespace Reactive {
 class ITableLikeWrapper;
+class ValidateHandler;
 }  // namespace Reactive
 
 namespace engine {
@@ -99,6 +100,11 @@ public:
     // "LOCALIZATION_RELOADED" on E.create("reload_localization").
     static void setupLocalizationListener();
 
+    // --- reactive bindings --------------------------------------------------------------
+    // "Reactive": the function runs with the view in the next validation pass and
+    // again whenever reactive data it read changes, until the view is destroyed.
+    View* AddReactiveHandler(const lua::Ref& callback);
+
     // Lua values the view keeps (its functions and dropdown values).
     int HeldLuaReferenceCount() const;
 
@@ -131,6 +137,7 @@ private:
     std::vector<engine::Handle<engine::Component>> localizedControls_;
     std::map<std::string, std::vector<engine::Handle<engine::Component>>, std::less<>> duplicates_;
     std::unordered_map<engine::Handle<engine::Component>, std::vector<lua::Ref>> listValues_;
+    std::vector<std::shared_ptr<::Reactive::ValidateHandler>> validationHandlers_;
 };
 
 void DescribeLuaType(lua::Class<View>& type);

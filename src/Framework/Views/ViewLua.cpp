@@ -62,6 +62,7 @@ void DescribeLuaType(lua::Class<View>& type) {
         .Method("GetChild", [](View& view, const std::string& name) { return view.GetChild(name); })
         .Method("Exists", [](View& view, const std::string& selector) { return view.Exists(selector); })
         .Method("Refresh", [](View& view) { view.Refresh(); })
+        .Method("Reactive", [](View& view, const lua::Ref& callback) { return view.AddReactiveHandler(callback); })
         .Method("RefreshLocalization", [](View& view) { view.RefreshLocalization(); })
         .Static("setupLocalizationListener", &View::setupLocalizationListener);
     // "Hide" is both V.Hide(key) and view:Hide(): the first argument tells which.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Framework/Lua/ContentSeam.h"
+#include "Framework/Lua/Reactive/ReactiveState.h"
 #include "Framework/Views/View.h"
 #include "ViewFixture.h"
 #include "platform/engine/scene/GameObject.h"
@@ -149,6 +150,27 @@ TEST_F(ViewTest, DestructionRunsEveryStepAndReleasesTheViewsLuaValues) {
     Tick();
     EXPECT_EQ(Run("return #heard .. ' ' .. heard[1] .. ' ' .. frames"), "1 VIEW_DESTROYED shell/Prefabs/Main.prefab 3");
     EXPECT_THAT(TakeLog(), Contains(HasSubstr("onDestroy failed")));
+}
+
+TEST_F(ViewTest, AReactiveBindingFollowsItsDataUntilTheViewIsDestroyed) {
+    InWorker("V.Preload('shell/Prefabs/Main.prefab')");
+    Tick(3);
+    auto validate = [] { Reactive::ReactiveState::TrackingManager.Validate(); };
+    Run(R"(
+        data = reactiveState({ title = "First" })
+        runs = 0
+        view = V.Show("shell/Prefabs/Main.prefab")
+        view:Reactive(function(v) runs = runs + 1 v("Heading", data.title) end))");
+    EXPECT_EQ(Run("return runs"), "0");  // not at once
+    validate();
+    Run("data.title = 'Second'");
+    validate();
+    EXPECT_EQ(Run("return runs .. ' ' .. view:Find('Heading').text"), "2 Second");
+    Run("view:Hide()");
+    Tick();
+    Run("data.title = 'Third'");
+    validate();
+    EXPECT_EQ(Run("return runs"), "2");
 }
 
 TEST_F(ViewTest, AViewWhoseObjectIsDestroyedLeavesTheList) {
