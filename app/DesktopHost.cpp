@@ -19,6 +19,7 @@
 #include "platform/engine/frame/Time.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Handle.h"
+#include "platform/engine/ui/Canvas.h"
 #include "platform/http/HttpClient.h"
 #include "platform/lua/State.h"
 #include "platform/services/CrashReporter.h"
@@ -98,7 +99,7 @@ int DesktopHost::Run() {
             return 1;
         }
 
-        engine::GameObject::Create("UI", engine::TransformKind::Rect);
+        engine::GameObject::Create("UI", engine::TransformKind::Rect)->AddComponent<engine::Canvas>();
         // Scripts can destroy the shell's object.
         const engine::Handle<Main> main = engine::GameObject::Create("Main")->AddComponent<Main>();
 

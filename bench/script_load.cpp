@@ -39,6 +39,9 @@ public:
     std::shared_ptr<content::TextOperation> LoadText(const std::string& address) override {
         return content_.LoadText(address);
     }
+    std::shared_ptr<content::TemplateOperation> LoadTemplate(const std::string& address) override {
+        return content_.LoadTemplate(address);
+    }
     bool IsAssetProvided(std::string_view key) override { return content_.HasKey(key); }
     void RegisterPendingDownload(const std::shared_ptr<content::Operation>&) override {}
 

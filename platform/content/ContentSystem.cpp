@@ -9,6 +9,7 @@
 #include "platform/content/FetchJob.h"
 #include "platform/content/InitializeJob.h"
 #include "platform/content/Job.h"
+#include "platform/content/TemplateJob.h"
 
 namespace content {
 
@@ -26,6 +27,17 @@ std::shared_ptr<Job> Reusable(const std::map<std::string, std::weak_ptr<Job>, st
 }
 
 }  // namespace
+
+// A template's job goes on to load the sprites it names.
+template <>
+std::shared_ptr<Job> ContentSystem::MakeJob<Template>(std::shared_ptr<FetchJob> fetch) {
+    return std::make_shared<TemplateJob>(std::move(fetch), [this](const std::string& key) { return LoadSprite(key); });
+}
+
+template <typename Asset>
+std::shared_ptr<Job> ContentSystem::MakeJob(std::shared_ptr<FetchJob> fetch) {
+    return fetch;
+}
 
 ContentSystem::ContentSystem(http::HttpClient& http, std::filesystem::path cacheFolder)
     : http_(http), cache_(std::move(cacheFolder)) {}
@@ -66,14 +78,23 @@ std::vector<std::string> ContentSystem::Keys() const {
 
 std::shared_ptr<TextOperation> ContentSystem::LoadText(const std::string& key) { return Load<TextAsset>(key); }
 
+std::shared_ptr<TemplateOperation> ContentSystem::LoadTemplate(const std::string& key) {
+    return Load<Template>(key, true);
+}
+
+
+
+std::shared_ptr<SpriteOperation> ContentSystem::LoadSprite(const std::string& key) { return Load<SpriteAsset>(key); }
+
 template <typename Asset>
-std::shared_ptr<LoadOperation<Asset>> ContentSystem::Load(const std::string& key) {
+std::shared_ptr<LoadOperation<Asset>> ContentSystem::Load(const std::string& key, bool failAtOnce) {
     using Op = LoadOperation<Asset>;
     const CatalogEntry* entry = Find(key);
-    if (!entry) return Begin<Op>(Job::Failed(Unknown(key)));
+    if (!entry) return Begin<Op>(Job::Failed(Unknown(key)), failAtOnce);
     if (entry->kind != Asset::kKind) {
         return Begin<Op>(Job::Failed("'" + key + "' is of kind " + std::string(ToString(entry->kind)) + ", not " +
-                                     std::string(ToString(Asset::kKind))));
+                                     std::string(ToString(Asset::kKind))),
+                         failAtOnce);
     }
     if (auto job = Reusable(assetLoads_, key)) return Begin<Op>(std::move(job));
 
@@ -89,7 +110,7 @@ std::shared_ptr<LoadOperation<Asset>> ContentSystem::Load(const std::string& key
     auto decode = [](std::string bytes, std::string& error) -> std::shared_ptr<const void> {
         return Asset::Decode(std::move(bytes), error);
     };
-    auto job = std::make_shared<FetchJob>(std::move(from), downloadBytes, std::move(decode), http_);
+    auto job = MakeJob<Asset>(std::make_shared<FetchJob>(std::move(from), downloadBytes, std::move(decode), http_));
     assetLoads_.insert_or_assign(key, job);
     return Begin<Op>(std::move(job));
 }
@@ -139,9 +160,10 @@ void ContentSystem::Update() {
 }
 
 template <typename Op>
-std::shared_ptr<Op> ContentSystem::Begin(std::shared_ptr<Job> job) {
+std::shared_ptr<Op> ContentSystem::Begin(std::shared_ptr<Job> job, bool failAtOnce) {
     std::shared_ptr<Op> operation(new Op(std::move(job)));
-    if (operation->job_->Status() == OperationStatus::Succeeded) {
+    const OperationStatus status = operation->job_->Status();
+    if (status == OperationStatus::Succeeded || (failAtOnce && status == OperationStatus::Failed)) {
         operation->Complete();
     } else {
         pending_.push_back(operation);

@@ -11,15 +11,20 @@
 #include "platform/content/DownloadCache.h"
 #include "platform/content/LoadOperation.h"
 #include "platform/content/Operation.h"
+#include "platform/content/SpriteAsset.h"
+#include "platform/content/Template.h"
 #include "platform/content/TextAsset.h"
 #include "platform/http/HttpClient.h"
 
 namespace content {
 
+class FetchJob;
 class Job;
 
 using CatalogOperation = LoadOperation<Catalog>;
 using TextOperation = LoadOperation<TextAsset>;
+using TemplateOperation = LoadOperation<Template>;
+using SpriteOperation = LoadOperation<SpriteAsset>;
 
 // The content-catalog system: catalogs loaded by address, assets loaded by key, and the
 // download of assets with their dependencies into a cache folder. Main thread only; the
@@ -45,6 +50,11 @@ public:
 
     // Loads the asset of kind "text" at `key`; from the cache when it was downloaded.
     std::shared_ptr<TextOperation> LoadText(const std::string& key);
+    // Loads the asset of kind "template" at `key`. Unlike other loads, one that is wrong
+    // from the start (an unknown key, another kind) has failed before the call returns.
+    std::shared_ptr<TemplateOperation> LoadTemplate(const std::string& key);
+    // Loads the asset of kind "sprite" at `key`.
+    std::shared_ptr<SpriteOperation> LoadSprite(const std::string& key);
 
     // Downloads into the cache what the keys and their dependencies, followed through,
     // fetch from the web and the cache does not hold yet. Entries of catalogs in a folder
@@ -59,10 +69,14 @@ public:
 
 private:
     template <typename Asset>
-    std::shared_ptr<LoadOperation<Asset>> Load(const std::string& key);
-    // An operation over `job`: ended at once when the job already succeeded, else pending.
+    std::shared_ptr<LoadOperation<Asset>> Load(const std::string& key, bool failAtOnce = false);
+    // The job that loads an asset of that type from what `fetch` gets.
+    template <typename Asset>
+    std::shared_ptr<Job> MakeJob(std::shared_ptr<FetchJob> fetch);
+    // An operation over `job`: ended at once when the job already succeeded (or, with
+    // failAtOnce, failed), else pending.
     template <typename Op>
-    std::shared_ptr<Op> Begin(std::shared_ptr<Job> job);
+    std::shared_ptr<Op> Begin(std::shared_ptr<Job> job, bool failAtOnce = false);
     const CatalogEntry* Find(std::string_view key) const;
     // The entries of the keys and of their dependencies, followed through, each once;
     // false, with `error` set, when one of those keys is unknown.

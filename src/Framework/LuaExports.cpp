@@ -4,14 +4,17 @@
 #include <string>
 
 #include "Config/Config.h"
+#include "Framework/EngineLua/audio/AudioLua.h"
 #include "Framework/EngineLua/device/DeviceLua.h"
 #include "Framework/EngineLua/frame/FrameLua.h"
+#include "Framework/EngineLua/fx/FxLua.h"
 #include "Framework/EngineLua/resources/ResourcesLua.h"
 #include "Framework/EngineLua/scene/ComponentGetterLua.h"
 #include "Framework/EngineLua/scene/SceneLua.h"
 #include "Framework/EngineLua/services/ServicesLua.h"
 #include "Framework/EngineLua/ui/UiLua.h"
 #include "Framework/EngineLua/values/ValuesLua.h"
+#include "Framework/EngineLua/video/VideoLua.h"
 #include "Framework/Events/GameEvent.h"
 #include "Framework/Events/OrvexAnimationEvent.h"
 #include "Framework/Events/OrvexAnimationEventSupport.h"
@@ -21,6 +24,8 @@
 #include "Framework/MainLua.h"
 #include "Framework/Utils/LoadingStatus.h"
 #include "Framework/Utils/Timer.h"
+#include "Framework/Views/View.h"
+#include "Framework/Views/ViewUserDataDescriptor.h"
 #include "platform/engine/device/Application.h"
 #include "platform/engine/device/Input.h"
 #include "platform/engine/device/Screen.h"
@@ -31,7 +36,20 @@
 #include "platform/engine/resources/Sprite.h"
 #include "platform/engine/scene/Camera.h"
 #include "platform/engine/scene/RectTransform.h"
+#include "platform/engine/fx/Animator.h"
+#include "platform/engine/scene/SpriteRenderer.h"
+#include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/GridLayoutGroup.h"
+#include "platform/engine/ui/HorizontalLayoutGroup.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/InputField.h"
+#include "platform/engine/ui/RawImage.h"
+#include "platform/engine/ui/ScrollRect.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/engine/ui/Toggle.h"
+#include "platform/engine/ui/VerticalLayoutGroup.h"
+#include "platform/engine/video/VideoPlayer.h"
 #include "platform/engine/values/Bounds.h"
 #include "platform/engine/values/DateTimeOffset.h"
 #include "platform/engine/values/RectOffset.h"
@@ -83,21 +101,21 @@ const LuaExports::Entry kEntries[] = {
     {15, "tween.Tween", Kind::UnnamedType, nullptr},
     {16, "tween.Tweener", Kind::UnnamedType, nullptr},
     {17, "Ease", Kind::NamedType, nullptr},
-    {18, "V", Kind::TypeWithDescriptor, nullptr},
-    {19, "engine.SpriteRenderer", Kind::UnnamedType, nullptr},
+    {18, "V", Kind::TypeWithDescriptor, &orvex::Framework::Views::ViewUserDataDescriptor::Publish},
+    {19, "engine.SpriteRenderer", Kind::UnnamedType, &Type<engine::SpriteRenderer>},
     {20, "engine.RaycastHit2D", Kind::UnnamedType, nullptr},
     {21, "engine.Ray", Kind::UnnamedType, nullptr},
     {22, "Physics2D", Kind::NamedType, nullptr},
-    {23, "Button", Kind::NamedType, nullptr},
-    {24, "Toggle", Kind::NamedType, nullptr},
+    {23, "Button", Kind::NamedType, &Type<engine::Button>},
+    {24, "Toggle", Kind::NamedType, &Type<engine::Toggle>},
     {25, "engine.UI.ColorBlock", Kind::UnnamedType, nullptr},
     {26, "ParticleFX", Kind::NamedType, nullptr},
     {27, "engine.Color", Kind::UnnamedType, &Type<engine::Color>},
     {28, "TweenTool", Kind::NamedType, nullptr},
     {29, "Drawing", Kind::NamedType, nullptr},
-    {30, "GridLayoutGroup", Kind::NamedType, nullptr},
-    {31, "VerticalLayoutGroup", Kind::NamedType, nullptr},
-    {32, "HorizontalLayoutGroup", Kind::NamedType, nullptr},
+    {30, "GridLayoutGroup", Kind::NamedType, &Type<engine::GridLayoutGroup>},
+    {31, "VerticalLayoutGroup", Kind::NamedType, &Type<engine::VerticalLayoutGroup>},
+    {32, "HorizontalLayoutGroup", Kind::NamedType, &Type<engine::HorizontalLayoutGroup>},
     {33, "Gyro", Kind::TypedFunction, nullptr},
     {34, "SetGyroEnabled", Kind::TypedFunction, nullptr},
     {35, "GetGyroAngles", Kind::TypedFunction, nullptr},
@@ -118,23 +136,25 @@ const LuaExports::Entry kEntries[] = {
     {50, "setAsLastSibling", Kind::TypedFunction, nullptr},
     {51, "getColoringBookComponent", Kind::TypedFunction, nullptr},
     {52, "getSpriteShapeRenderer", Kind::TypedFunction, nullptr},
-    {53, "getSpriteRenderer", Kind::TypedFunction, nullptr},
-    {54, "getImage", Kind::TypedFunction, nullptr},
+    {53, "getSpriteRenderer", Kind::TypedFunction, &Function<&engine::GetSiblingComponent<engine::SpriteRenderer>>},
+    {54, "getImage", Kind::TypedFunction, &Function<&engine::GetSiblingComponent<engine::Image>>},
     {55, "getUrlImage", Kind::TypedFunction, nullptr},
     {56, "getUrlVideo", Kind::TypedFunction, nullptr},
-    {57, "getToggle", Kind::TypedFunction, nullptr},
-    {58, "getButton", Kind::TypedFunction, nullptr},
-    {59, "getVideoPlayer", Kind::TypedFunction, nullptr},
-    {60, "getAnimator", Kind::TypedFunction, nullptr},
-    {61, "getView", Kind::TypedFunction, nullptr},
-    {62, "getGridLayoutGroup", Kind::TypedFunction, nullptr},
-    {63, "getVerticalLayoutGroup", Kind::TypedFunction, nullptr},
-    {64, "getHorizontalLayoutGroup", Kind::TypedFunction, nullptr},
-    {65, "getScrollRect", Kind::TypedFunction, nullptr},
+    {57, "getToggle", Kind::TypedFunction, &Function<&engine::GetSiblingComponent<engine::Toggle>>},
+    {58, "getButton", Kind::TypedFunction, &Function<&engine::GetSiblingComponent<engine::Button>>},
+    {59, "getVideoPlayer", Kind::TypedFunction, &Function<&engine::GetSiblingComponent<engine::VideoPlayer>>},
+    {60, "getAnimator", Kind::TypedFunction, &Function<&engine::GetSiblingComponent<engine::Animator>>},
+    {61, "getView", Kind::TypedFunction, &Function<&engine::GetSiblingComponent<orvex::Framework::Views::View>>},
+    {62, "getGridLayoutGroup", Kind::TypedFunction, &Function<&engine::GetSiblingComponent<engine::GridLayoutGroup>>},
+    {63, "getVerticalLayoutGroup", Kind::TypedFunction,
+     &Function<&engine::GetSiblingComponent<engine::VerticalLayoutGroup>>},
+    {64, "getHorizontalLayoutGroup", Kind::TypedFunction,
+     &Function<&engine::GetSiblingComponent<engine::HorizontalLayoutGroup>>},
+    {65, "getScrollRect", Kind::TypedFunction, &Function<&engine::GetSiblingComponent<engine::ScrollRect>>},
     {66, "getRectTransform", Kind::TypedFunction,
      &Function<&engine::GetSiblingComponent<engine::RectTransform>>},
-    {67, "getTextMeshPro", Kind::TypedFunction, nullptr},
-    {68, "getInputTextMeshPro", Kind::TypedFunction, nullptr},
+    {67, "getTextMeshPro", Kind::TypedFunction, &Function<&engine::GetSiblingComponent<engine::Text>>},
+    {68, "getInputTextMeshPro", Kind::TypedFunction, &Function<&engine::GetSiblingComponent<engine::InputField>>},
     {69, "onAnimationEvent", Kind::TypedFunction, &Function<&OrvexAnimationEventSupport::OnAnimationEvent>},
     {70, "enableCollider", Kind::TypedFunction, nullptr},
     {71, "ScreenToWorldPoint", Kind::TypedFunction, nullptr},
@@ -168,11 +188,11 @@ const LuaExports::Entry kEntries[] = {
     {98, "ScreenshotRequest", Kind::NamedType, nullptr},
     {99, "GameObject", Kind::NamedType, &Type<engine::GameObject>},
     {100, "Transform", Kind::NamedType, &Type<engine::Transform>},
-    {101, "engine.UI.ScrollRect", Kind::UnnamedType, nullptr},
+    {101, "engine.UI.ScrollRect", Kind::UnnamedType, &Type<engine::ScrollRect>},
     {102, "EnsureVerticalScrollVisible", Kind::TypedFunction, nullptr},
     {103, "AssetPool", Kind::NamedType, nullptr},
-    {104, "engine.UI.Image", Kind::UnnamedType, nullptr},
-    {105, "engine.UI.RawImage", Kind::UnnamedType, nullptr},
+    {104, "engine.UI.Image", Kind::UnnamedType, &Type<engine::Image>},
+    {105, "engine.UI.RawImage", Kind::UnnamedType, &Type<engine::RawImage>},
     {106, "UrlImage", Kind::NamedType, nullptr},
     {107, "UrlVideo", Kind::NamedType, nullptr},
     {108, "DateTime", Kind::NamedType, &Type<engine::DateTime>},
@@ -180,7 +200,7 @@ const LuaExports::Entry kEntries[] = {
     {110, "TimeSpan", Kind::NamedType, &Type<engine::TimeSpan>},
     {111, "RectTransform", Kind::NamedType, &Type<engine::RectTransform>},
     {112, "RectOffset", Kind::NamedType, &Type<engine::RectOffset>},
-    {113, "Animator", Kind::NamedType, nullptr},
+    {113, "Animator", Kind::NamedType, &Type<engine::Animator>},
     {114, "OrvexAnimationEventSupport", Kind::UnnamedType, &Type<OrvexAnimationEventSupport>},
     {115, "OrvexAnimationEvent", Kind::UnnamedType, &Type<OrvexAnimationEvent>},
     {116, "CameraClearFlags", Kind::NamedType, &Type<LuaEnum<engine::CameraClearFlags>>},
@@ -196,15 +216,15 @@ const LuaExports::Entry kEntries[] = {
     {126, "LoopType", Kind::NamedType, nullptr},
     {127, "SpriteMaskInteraction", Kind::NamedType, nullptr},
     {128, "engine.Rect", Kind::UnnamedType, &Type<engine::Rect>},
-    {129, "TMPText", Kind::NamedType, nullptr},
-    {130, "TMPInput", Kind::NamedType, nullptr},
+    {129, "TMPText", Kind::NamedType, &Type<engine::Text>},
+    {130, "TMPInput", Kind::NamedType, &Type<engine::InputField>},
     {131, "Color", Kind::TypedFunction, nullptr},
     {132, "Input", Kind::NamedType, &Type<engine::Input>},
     {133, "Touch", Kind::NamedType, &Type<engine::Touch>},
     {134, "TouchPhase", Kind::NamedType, &Type<LuaEnum<engine::TouchPhase>>},
     {135, "RectTransformUtility", Kind::NamedType, nullptr},
     {136, "Camera", Kind::NamedType, &Type<engine::Camera>},
-    {137, "VideoPlayer", Kind::NamedType, nullptr},
+    {137, "VideoPlayer", Kind::NamedType, &Type<engine::VideoPlayer>},
     {138, "Screen", Kind::NamedType, &Type<engine::Screen>},
     {139, "KeyCode", Kind::NamedType, &Type<LuaEnum<engine::KeyCode>>},
     {140, "RemoteSceneHandle", Kind::UnnamedType, nullptr},

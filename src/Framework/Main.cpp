@@ -10,6 +10,7 @@
 #include "Framework/Lua/LuaReleaseList.h"
 #include "Framework/Lua/Reactive/ReactiveState.h"
 #include "Framework/LuaExports.h"
+#include "Framework/Views/View.h"
 #include "Framework/Utils/Coroutines.h"
 #include "Framework/Utils/RetriedContentOperation.h"
 #include "Framework/Utils/Timer.h"
@@ -104,6 +105,10 @@ std::shared_ptr<content::TextOperation> Main::LoadText(const std::string& addres
     return ContentSystem().LoadText(address);
 }
 
+std::shared_ptr<content::TemplateOperation> Main::LoadTemplate(const std::string& address) {
+    return ContentSystem().LoadTemplate(address);
+}
+
 bool Main::IsAssetProvided(std::string_view key) {
     return contentSystem_ != nullptr && contentSystem_->HasKey(key);
 }
@@ -156,8 +161,9 @@ engine::Routine Main::StartUp() {
     LuaMap::stickyLog = [logger = stickyLogger_.get()](const std::string& key, const std::string& text) {
         logger->Set(key, text);
     };
-    // The views' UI root, the URL media caches, the project services and the
+    // The views' UI root; the URL media caches, the project services and the
     // object-template pools are set up here as they land.
+    orvex::Framework::Views::View::Init(engine::GameObject::Find("UI"));
     OrvexGames::ContentSeam::Install(this);
     LuaExports::Export();
     // Audio initialises here as it lands.
@@ -366,7 +372,8 @@ void Main::DoReloadLuaSystem() { StartRoutine(ReloadLua()); }
 engine::Routine Main::ReloadLua() {
     engine::Log::Info("Reloaded!");
     OrvexGames::Timer::StopAll();
-    // Views hide and input comes back on here as those parts land.
+    orvex::Framework::Views::View::HideAll();
+    // Input comes back on here as that part lands.
     co_await ExecuteBootLua();
     co_await RunShellMainLua();
     co_await FirstLevelOrModule();

@@ -31,6 +31,7 @@ public:
     static content::ContentSystem& ContentSystem();
 
     std::shared_ptr<content::TextOperation> LoadText(const std::string& address) override;
+    std::shared_ptr<content::TemplateOperation> LoadTemplate(const std::string& address) override;
     // Whether a loaded catalog lists `key`.
     bool IsAssetProvided(std::string_view key) override;
     // Hands an asynchronous asset operation to the loading-progress tracker.

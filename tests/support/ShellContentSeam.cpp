@@ -10,6 +10,10 @@ std::shared_ptr<content::TextOperation> ShellContentSeam::LoadText(const std::st
     return content_.LoadText(address);
 }
 
+std::shared_ptr<content::TemplateOperation> ShellContentSeam::LoadTemplate(const std::string& address) {
+    return content_.LoadTemplate(address);
+}
+
 bool ShellContentSeam::IsAssetProvided(std::string_view key) { return content_.HasKey(key); }
 
 }  // namespace testing_support

@@ -19,6 +19,7 @@ public:
     ShellContentSeam& operator=(const ShellContentSeam&) = delete;
 
     std::shared_ptr<content::TextOperation> LoadText(const std::string& address) override;
+    std::shared_ptr<content::TemplateOperation> LoadTemplate(const std::string& address) override;
     bool IsAssetProvided(std::string_view key) override;
     void RegisterPendingDownload(const std::shared_ptr<content::Operation>&) override {}
 

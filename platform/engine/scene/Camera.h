@@ -12,6 +12,7 @@ namespace engine {
 // it converts between screen points and world points.
 class Camera final : public Component {
 public:
+    std::string_view kindName() const noexcept override { return "Camera"; }
     static constexpr const char* kMainCameraTag = "MainCamera";
 
     // The first enabled camera on an active object tagged "MainCamera", in the

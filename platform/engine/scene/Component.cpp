@@ -15,6 +15,8 @@ const std::string& Component::name() const noexcept {
     return gameObject_ ? gameObject_->name() : none;
 }
 
+std::string Component::NameAndKind() const { return name() + " (" + std::string(kindName()) + ")"; }
+
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled || isTransform_) return;
     detail::Live().world.SetEnabled(*this, enabled);

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/frame/Routine.h"
@@ -48,6 +49,10 @@ public:
     Transform* transform() const noexcept;
     // The object's name.
     const std::string& name() const noexcept;
+    // The short name of its kind, as messages name it ("Button").
+    virtual std::string_view kindName() const noexcept { return "Component"; }
+    // "<object> (<Kind>)", the form messages use.
+    std::string NameAndKind() const;
 
     bool enabled() const noexcept { return enabled_; }
     // Calls OnEnable / OnDisable when that changes whether it runs.

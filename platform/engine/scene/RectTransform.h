@@ -17,6 +17,7 @@ namespace engine {
 // so a change of the parent's size moves the children with their anchors.
 class RectTransform final : public Transform {
 public:
+    std::string_view kindName() const noexcept override { return "RectTransform"; }
     Vector2 anchorMin() const noexcept { return anchorMin_; }
     void SetAnchorMin(Vector2 value) { anchorMin_ = value; }
     Vector2 anchorMax() const noexcept { return anchorMax_; }

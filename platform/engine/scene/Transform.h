@@ -15,6 +15,7 @@ namespace engine {
 // world point = parent's world transform of (localPosition + localRotation * (localScale ⊙ p)).
 class Transform : public Component {
 public:
+    std::string_view kindName() const noexcept override { return "Transform"; }
     Transform* parent() const noexcept { return parent_; }
     // Moves this object under `parent` (nullptr: to the root of its scene), as
     // its last child. With worldPositionStays the world position, rotation and

@@ -11,6 +11,7 @@ namespace engine {
 // update step, since rectangles are computed when they are read.
 class Canvas final : public Component {
 public:
+    std::string_view kindName() const noexcept override { return "Canvas"; }
     // Brings every canvas's layout up to date: always the case here.
     static void ForceUpdateCanvases() {}
 

@@ -9,6 +9,7 @@
 #include "Framework/Utils/Timer.h"
 #include "platform/engine/device/Application.h"
 #include "platform/engine/scene/GameObject.h"
+#include "platform/engine/scene/Transform.h"
 #include "support/ShellStartup.h"
 
 namespace {
@@ -378,6 +379,30 @@ TEST_F(MainTest, CredentialsReachTheScriptsWaitingForThem) {
     main.SetCredentialsFromWeb("a");
     main.SetCredentialsFromWeb("b");
     EXPECT_EQ(received, (std::vector<std::string>{"first a", "late b"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainTest, LevelsShowViewsUnderTheSceneObjectUIAndAReloadHidesThem) {
+    shell.Serve("shell/Lua/main.lua",
+                "function loadLevel(id) local view = V.Show('Intro', 'shell', false) l(view.transform.parent.name) end\n");
+    shell.Serve("shell/Prefabs/Intro.json", R"({"name": "Intro"})");
+    shell.Serve(std::string(kShellCatalog).substr(1), R"({ "entries": [
+        { "key": "shell/Lua/main.lua", "file": "../Lua/main.lua", "kind": "text" },
+        { "key": "shell/Prefabs/Intro.prefab", "file": "../Prefabs/Intro.json", "kind": "template" } ] })");
+    Main& main = shell.Start();
+    ASSERT_TRUE(shell.TickUntil([&] { return main.StartupCompleted(); }));
+    ASSERT_TRUE(shell.TickUntil([&] { return !shell.log.Entries().empty() && shell.log.Texts().back() == "\"UI\""; }));
+    engine::Transform* ui = engine::GameObject::Find("UI")->transform();
+    EXPECT_EQ(ui->childCount(), 1);
+
+    shell.log.Clear();
+    main.DoReloadLuaSystem();
+    ASSERT_TRUE(shell.TickUntil([&] { return !shell.log.Entries().empty() && shell.log.Texts().back() == "\"UI\""; }));
+    shell.Tick();
+    EXPECT_EQ(ui->childCount(), 1);  // the level closes no view itself: the reload hid the first
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ void DescribeLuaType(lua::Class<Component>& type) {
             "enabled", [](const Component& component) { return component.enabled(); },
             [](Component& component, bool enabled) { component.SetEnabled(enabled); })
         .Property("isActiveAndEnabled",
-                  [](const Component& component) { return component.isActiveAndEnabled(); });
+                  [](const Component& component) { return component.isActiveAndEnabled(); })
+        .Meta("__tostring", [](const Component& component) { return component.NameAndKind(); });
 }
 
 void DescribeLuaType(lua::Class<GameObject>& type) {

@@ -11,6 +11,8 @@ class Component;
 class GameObject;
 class Object;
 class RectTransform;
+class Renderer;
+class SpriteRenderer;
 class Transform;
 }  // namespace engine
 
@@ -19,6 +21,8 @@ ENGINE_LUA_TYPE_NAME(Component)
 ENGINE_LUA_TYPE_NAME(GameObject)
 ENGINE_LUA_TYPE_NAME(Object)
 ENGINE_LUA_TYPE_NAME(RectTransform)
+ENGINE_LUA_TYPE_NAME(Renderer)
+ENGINE_LUA_TYPE_NAME(SpriteRenderer)
 ENGINE_LUA_TYPE_NAME(Transform)
 ENGINE_LUA_ENUM_NAME(CameraClearFlags)
 
@@ -29,5 +33,7 @@ void DescribeLuaType(lua::Class<Component>& type);
 void DescribeLuaType(lua::Class<GameObject>& type);
 void DescribeLuaType(lua::Class<Object>& type);
 void DescribeLuaType(lua::Class<RectTransform>& type);
+void DescribeLuaType(lua::Class<Renderer>& type);
+void DescribeLuaType(lua::Class<SpriteRenderer>& type);
 void DescribeLuaType(lua::Class<Transform>& type);
 }  // namespace engine

@@ -1,0 +1,196 @@
+#include "platform/content/ComponentKinds.h"
+
+#include <map>
+#include <stdexcept>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/content/TemplateReferences.h"
+#include "platform/engine/audio/AudioSource.h"
+#include "platform/engine/fx/Animator.h"
+#include "platform/engine/scene/SpriteRenderer.h"
+#include "platform/engine/ui/AspectRatioFitter.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/Dropdown.h"
+#include "platform/engine/ui/GridLayoutGroup.h"
+#include "platform/engine/ui/HorizontalLayoutGroup.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/InputField.h"
+#include "platform/engine/ui/RawImage.h"
+#include "platform/engine/ui/ScrollRect.h"
+#include "platform/engine/ui/Slider.h"
+#include "platform/engine/ui/Toggle.h"
+#include "platform/engine/ui/UiText.h"
+#include "platform/engine/ui/VerticalLayoutGroup.h"
+#include "platform/engine/ui/WorldText.h"
+#include "platform/engine/values/ColorText.h"
+#include "platform/engine/video/VideoPlayer.h"
+
+namespace content {
+
+namespace {
+
+using nlohmann::json;
+using Refs = TemplateReferences;
+
+template <class V, class Set>
+void IfPresent(const json& fields, const char* name, Set set) {
+    if (const auto found = fields.find(name); found != fields.end()) set(found->get<V>());
+}
+
+// [r, g, b] or [r, g, b, a] from 0 to 1, or a colour text ("#RRGGBB", "red").
+engine::Color ReadColor(const json& value) {
+    engine::Color color;
+    if (value.is_string() && engine::TryParseColorText(value.get<std::string>(), color)) return color;
+    if (value.is_array() && (value.size() == 3 || value.size() == 4)) {
+        return {value[0].get<float>(), value[1].get<float>(), value[2].get<float>(),
+                value.size() == 4 ? value[3].get<float>() : 1.0f};
+    }
+    throw std::invalid_argument("\"color\" is neither [r, g, b, a] nor a colour text");
+}
+
+void ReadGraphic(engine::Graphic& graphic, const json& fields) {
+    if (const auto found = fields.find("color"); found != fields.end()) graphic.SetColor(ReadColor(*found));
+}
+
+void ReadText(engine::Text& text, const json& fields) {
+    ReadGraphic(text, fields);
+    IfPresent<std::string>(fields, "text", [&](std::string value) { text.SetText(std::move(value)); });
+}
+
+void ReadSelectable(engine::Selectable& selectable, const json& fields) {
+    IfPresent<bool>(fields, "interactable", [&](bool on) { selectable.SetInteractable(on); });
+}
+
+// Persistent listeners: [{"target": {"ref": path}, "call": "SetActive", "value": flag}].
+template <class... Args>
+void ReadListeners(engine::UiEvent<Args...>& event, const json& fields, const char* name, const Refs& refs) {
+    const auto found = fields.find(name);
+    if (found == fields.end()) return;
+    for (const json& listener : *found) {
+        const std::string call = listener.value("call", std::string());
+        if (call != "SetActive") throw std::invalid_argument("unknown listener call '" + call + "'");
+        const engine::Handle<engine::GameObject> target = refs.Object(listener.value("target", json()));
+        const bool active = listener.value("value", true);
+        event.AddPersistentListener([target, active](Args...) {
+            if (engine::GameObject* object = target.Get()) object->SetActive(active);
+        });
+    }
+}
+
+std::map<std::string, ComponentKinds::Kind, std::less<>>& Table() {
+    static std::map<std::string, ComponentKinds::Kind, std::less<>> kinds;
+    return kinds;
+}
+
+// The engine's kinds, registered the first time the table is asked.
+void RegisterEngineKinds() {
+    using namespace engine;
+    ComponentKinds::Register<Canvas>("Canvas", [](Canvas& canvas, const json& f, const Refs&) {
+        IfPresent<int>(f, "sortingOrder", [&](int order) { canvas.SetSortingOrder(order); });
+    });
+    ComponentKinds::Register<Button>("Button", [](Button& button, const json& f, const Refs& refs) {
+        ReadSelectable(button, f);
+        ReadListeners(button.onClick(), f, "onClick", refs);
+    });
+    ComponentKinds::Register<Toggle>("Toggle", [](Toggle& toggle, const json& f, const Refs& refs) {
+        ReadSelectable(toggle, f);
+        IfPresent<bool>(f, "isOn", [&](bool on) { toggle.SetIsOnWithoutNotify(on); });
+        ReadListeners(toggle.onValueChanged(), f, "onValueChanged", refs);
+    });
+    ComponentKinds::Register<InputField>("InputField", [](InputField& field, const json& f, const Refs& refs) {
+        ReadSelectable(field, f);
+        IfPresent<std::string>(f, "text", [&](std::string text) { field.SetTextWithoutNotify(std::move(text)); });
+        if (const auto found = f.find("placeholder"); found != f.end()) {
+            field.SetPlaceholder(refs.Component<Graphic>(*found));
+        }
+        ReadListeners(field.onEndEdit(), f, "onEndEdit", refs);
+    });
+    ComponentKinds::Register<Dropdown>("Dropdown", [](Dropdown& dropdown, const json& f, const Refs& refs) {
+        ReadSelectable(dropdown, f);
+        if (const auto found = f.find("options"); found != f.end()) {
+            std::vector<Dropdown::OptionData> options;
+            for (const json& option : *found) {
+                options.push_back({option.value("text", std::string()), refs.Sprite(option.value("image", json()))});
+            }
+            dropdown.SetOptions(std::move(options));
+        }
+        IfPresent<int>(f, "value", [&](int value) { dropdown.SetValueWithoutNotify(value); });
+        ReadListeners(dropdown.onValueChanged(), f, "onValueChanged", refs);
+    });
+    ComponentKinds::Register<Slider>("Slider", [](Slider& slider, const json& f, const Refs& refs) {
+        ReadSelectable(slider, f);
+        IfPresent<float>(f, "min", [&](float min) { slider.SetMinValue(min); });
+        IfPresent<float>(f, "max", [&](float max) { slider.SetMaxValue(max); });
+        IfPresent<float>(f, "value", [&](float value) { slider.SetValueWithoutNotify(value); });
+        ReadListeners(slider.onValueChanged(), f, "onValueChanged", refs);
+    });
+    ComponentKinds::Register<ScrollRect>("ScrollRect", [](ScrollRect& scroll, const json& f, const Refs& refs) {
+        IfPresent<bool>(f, "horizontal", [&](bool on) { scroll.SetHorizontal(on); });
+        IfPresent<bool>(f, "vertical", [&](bool on) { scroll.SetVertical(on); });
+        if (const auto found = f.find("content"); found != f.end()) {
+            scroll.SetContent(refs.Component<RectTransform>(*found));
+        }
+    });
+    ComponentKinds::Register<Image>("Image", [](Image& image, const json& f, const Refs& refs) {
+        ReadGraphic(image, f);
+        if (const auto found = f.find("sprite"); found != f.end()) image.SetSprite(refs.Sprite(*found));
+    });
+    ComponentKinds::Register<RawImage>("RawImage", [](RawImage& image, const json& f, const Refs& refs) {
+        ReadGraphic(image, f);
+        if (const auto found = f.find("texture"); found != f.end()) {
+            if (const auto sprite = refs.Sprite(*found)) image.SetTexture(sprite->texture());
+        }
+    });
+    ComponentKinds::Register<UiText>("UiText", [](UiText& text, const json& f, const Refs&) { ReadText(text, f); });
+    ComponentKinds::Register<WorldText>("WorldText",
+                                        [](WorldText& text, const json& f, const Refs&) { ReadText(text, f); });
+    ComponentKinds::Register<SpriteRenderer>("SpriteRenderer", [](SpriteRenderer& renderer, const json& f,
+                                                                  const Refs& refs) {
+        IfPresent<int>(f, "sortingOrder", [&](int order) { renderer.SetSortingOrder(order); });
+        if (const auto found = f.find("color"); found != f.end()) renderer.SetColor(ReadColor(*found));
+        if (const auto found = f.find("sprite"); found != f.end()) renderer.SetSprite(refs.Sprite(*found));
+    });
+    auto readSpacing = [](HorizontalOrVerticalLayoutGroup& group, const json& f, const Refs&) {
+        IfPresent<float>(f, "spacing", [&](float spacing) { group.SetSpacing(spacing); });
+    };
+    ComponentKinds::Register<VerticalLayoutGroup>("VerticalLayoutGroup", readSpacing);
+    ComponentKinds::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup", readSpacing);
+    ComponentKinds::Register<GridLayoutGroup>("GridLayoutGroup");
+    ComponentKinds::Register<AspectRatioFitter>("AspectRatioFitter", [](AspectRatioFitter& fitter, const json& f,
+                                                                          const Refs&) {
+        IfPresent<float>(f, "aspectRatio", [&](float ratio) { fitter.SetAspectRatio(ratio); });
+    });
+    ComponentKinds::Register<Animator>("Animator");
+    ComponentKinds::Register<AudioSource>("AudioSource", [](AudioSource& source, const json& f, const Refs&) {
+        IfPresent<bool>(f, "loop", [&](bool loop) { source.SetLoop(loop); });
+    });
+    ComponentKinds::Register<VideoPlayer>("VideoPlayer", [](VideoPlayer& player, const json& f, const Refs&) {
+        IfPresent<std::string>(f, "url", [&](std::string url) { player.SetUrl(std::move(url)); });
+        IfPresent<bool>(f, "loop", [&](bool loop) { player.SetLooping(loop); });
+    });
+}
+
+// The table, with the engine's kinds in it before anything else is added or found.
+std::map<std::string, ComponentKinds::Kind, std::less<>>& Kinds() {
+    static bool engineKindsRegistered = false;
+    if (!engineKindsRegistered) {
+        engineKindsRegistered = true;
+        RegisterEngineKinds();
+    }
+    return Table();
+}
+
+}  // namespace
+
+void ComponentKinds::Register(std::string name, Kind kind) { Kinds().insert_or_assign(std::move(name), std::move(kind)); }
+
+const ComponentKinds::Kind* ComponentKinds::Find(std::string_view name) {
+    const auto& kinds = Kinds();
+    const auto found = kinds.find(name);
+    return found != kinds.end() ? &found->second : nullptr;
+}
+
+}  // namespace content

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/engine/ui/HorizontalOrVerticalLayoutGroup.h"
+
+namespace engine {
+
+class HorizontalLayoutGroup final : public HorizontalOrVerticalLayoutGroup {
+public:
+    std::string_view kindName() const noexcept override { return "HorizontalLayoutGroup"; }
+};
+
+}  // namespace engine

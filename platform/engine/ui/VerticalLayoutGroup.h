@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/engine/ui/HorizontalOrVerticalLayoutGroup.h"
+
+namespace engine {
+
+class VerticalLayoutGroup final : public HorizontalOrVerticalLayoutGroup {
+public:
+    std::string_view kindName() const noexcept override { return "VerticalLayoutGroup"; }
+};
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Framework/EngineLua/EngineLua.h"
+
+// The Lua faces of the engine's audio wing.
+
+namespace engine {
+class AudioSource;
+}  // namespace engine
+
+ENGINE_LUA_TYPE_NAME(AudioSource)
+
+namespace engine {
+void DescribeLuaType(lua::Class<AudioSource>& type);
+}  // namespace engine

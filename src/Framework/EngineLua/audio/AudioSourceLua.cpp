@@ -1,0 +1,19 @@
+#include "Framework/EngineLua/audio/AudioLua.h"
+#include "Framework/EngineLua/scene/SceneLua.h"
+#include "platform/engine/audio/AudioSource.h"
+
+namespace engine {
+
+void DescribeLuaType(lua::Class<AudioSource>& type) {
+    OrvexGames::InheritLuaType<Component>(type);
+    type.Property(
+            "loop", [](const AudioSource& s) { return s.loop(); }, [](AudioSource& s, bool loop) { s.SetLoop(loop); })
+        .Property(
+            "volume", [](const AudioSource& s) { return s.volume(); },
+            [](AudioSource& s, float volume) { s.SetVolume(volume); })
+        .Property("isPlaying", [](const AudioSource& s) { return s.isPlaying(); })
+        .Method("Play", &AudioSource::Play)
+        .Method("Stop", &AudioSource::Stop);
+}
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#include <memory>
+#include <utility>
+
+#include "Framework/EngineLua/resources/ResourcesLua.h"
+#include "Framework/EngineLua/scene/SceneLua.h"
+#include "Framework/EngineLua/values/ValuesLua.h"
+#include "platform/engine/scene/SpriteRenderer.h"
+
+namespace engine {
+
+void DescribeLuaType(lua::Class<Renderer>& type) {
+    OrvexGames::InheritLuaType<Component>(type);
+    type.Property(
+        "sortingOrder", [](const Renderer& r) { return r.sortingOrder(); },
+        [](Renderer& r, int order) { r.SetSortingOrder(order); });
+}
+
+void DescribeLuaType(lua::Class<SpriteRenderer>& type) {
+    OrvexGames::InheritLuaType<Renderer>(type);
+    type.Property(
+            "sprite", [](const SpriteRenderer& r) { return r.sprite(); },
+            [](SpriteRenderer& r, std::shared_ptr<Sprite> sprite) { r.SetSprite(std::move(sprite)); })
+        .Property(
+            "color", [](const SpriteRenderer& r) { return r.color(); },
+            [](SpriteRenderer& r, Color color) { r.SetColor(color); });
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#include <algorithm>
+
+#include "Framework/Localization/LocalizeIt.h"
+#include "Framework/Lua/LuaMap.h"
+#include "Framework/Views/View.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/lua/Errors.h"
+
+using OrvexGames::LuaMap;
+
+namespace orvex::Framework::Views {
+
+void View::Localize(engine::Component* component) {
+    auto* text = dynamic_cast<engine::Text*>(component);
+    if (text == nullptr) return;
+    auto* marker = text->GetComponent<OrvexGames::LocalizeIt>();
+    if (marker == nullptr) return;
+    marker->Localize(module, *text);
+    const engine::Handle<engine::Component> handle(text);
+    if (std::find(localizedControls_.begin(), localizedControls_.end(), handle) == localizedControls_.end()) {
+        localizedControls_.push_back(handle);
+    }
+}
+
+void View::RefreshLocalization() {
+    const auto controls = localizedControls_;
+    for (const auto& control : controls) Localize(control.Get());
+}
+
+void View::setupLocalizationListener() {
+    if (hasLocalizationListener_) return;
+    hasLocalizationListener_ = true;
+    const lua::Ref events = LuaMap::Get(OrvexGames::ContentContract::kEvents);
+    if (events.IsNil()) return;
+    lua_State* L = LuaMap::Thread();
+    events.Push(L);
+    lua_getfield(L, -1, "create");
+    lua_remove(L, -2);
+    lua_pushstring(L, "reload_localization");
+    lua::ProtectedCall(L, 1, 1);
+    lua_getfield(L, -1, "on");
+    lua_remove(L, -2);
+    lua_pushstring(L, "LOCALIZATION_RELOADED");
+    lua::PushFunction(L, [] {
+        for (View* view : GetActiveViews()) view->RefreshLocalization();
+    });
+    lua::ProtectedCall(L, 2, 0);
+}
+
+}  // namespace orvex::Framework::Views

@@ -1,0 +1,64 @@
+#include "Framework/Views/ViewUserDataDescriptor.h"
+
+#include "Framework/Lua/LuaMap.h"
+#include "Framework/Localization/LocalizeIt.h"
+#include "Framework/Views/GameObjectLifetimeCallback.h"
+#include "Framework/Views/View.h"
+#include "platform/content/ComponentKinds.h"
+#include "platform/content/TemplateReferences.h"
+#include "Framework/EngineLua/audio/AudioLua.h"
+#include "Framework/EngineLua/ui/UiLua.h"
+#include "platform/engine/audio/AudioSource.h"
+#include "platform/engine/ui/AspectRatioFitter.h"
+#include "platform/engine/ui/Dropdown.h"
+#include "platform/engine/ui/Slider.h"
+#include "platform/engine/ui/UiText.h"
+#include "platform/engine/ui/WorldText.h"
+#include "platform/lua/TypeTable.h"
+
+using OrvexGames::LuaMap;
+
+namespace orvex::Framework::Views {
+
+lua::Ref ViewUserDataDescriptor::callback_;
+
+void ViewUserDataDescriptor::Publish(const char* key) {
+    lua_State* L = LuaMap::Lua();
+    lua::Class<View> type(L, OrvexGames::LuaTypeName<View>::value);
+    DescribeLuaType(type);
+    CallMetamethod().Push(L);
+    lua::TypeTable::SetMetamethod(L, lua::TypeOf<View>(), "__call");
+    type.Global(key);
+    // Controls that views hand to scripts but that have no row of their own
+    // reach Lua as their own kinds, under their full names.
+    LuaMap::RegisterType<engine::UiText>();
+    LuaMap::RegisterType<engine::WorldText>();
+    LuaMap::RegisterType<engine::Dropdown>();
+    LuaMap::RegisterType<engine::Slider>();
+    LuaMap::RegisterType<engine::AspectRatioFitter>();
+    LuaMap::RegisterType<engine::AudioSource>();
+    // Templates may carry the lifetime callback (scripts set its function) and
+    // mark texts for translation.
+    content::ComponentKinds::Register<GameObjectLifetimeCallback>("GameObjectLifetimeCallback");
+    content::ComponentKinds::Register<OrvexGames::LocalizeIt>(
+        "LocalizeIt", [](OrvexGames::LocalizeIt& marker, const nlohmann::json& fields, const content::TemplateReferences&) {
+            marker.OverrideContext = fields.value("OverrideContext", std::string());
+        });
+}
+
+const lua::Ref& ViewUserDataDescriptor::CallMetamethod() {
+    if (callback_.IsNil()) {
+        lua_State* L = LuaMap::Lua();
+        lua::PushRawCallback(L, [](lua::CallContext& context) -> lua::RawResult {
+            View* view = lua::Stack<View*>::Check(context.Thread(), 1);
+            if (view == nullptr) throw lua::ScriptError("the view is destroyed");
+            return view->Bind(context, 1);
+        });
+        callback_ = lua::Ref::Pop(L);
+    }
+    return callback_;
+}
+
+void ViewUserDataDescriptor::Release() { callback_ = {}; }
+
+}  // namespace orvex::Framework::Views

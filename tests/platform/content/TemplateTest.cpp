@@ -1,0 +1,172 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ContentFixture.h"
+#include "platform/content/Template.h"
+#include "platform/engine/frame/Engine.h"
+#include "platform/engine/scene/GameObject.h"
+#include "platform/engine/scene/Transform.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Dropdown.h"
+#include "platform/engine/ui/Image.h"
+#include "support/TemporaryFolder.h"
+#include "platform/engine/ui/InputField.h"
+#include "platform/engine/ui/UiText.h"
+#include "platform/engine/ui/UserActions.h"
+
+namespace content {
+namespace {
+
+using ::testing::HasSubstr;
+
+std::string Nested(int depth) {
+    std::string text = R"({"name": "n"})";
+    for (int level = 1; level < depth; ++level) text = R"({"name": "n", "children": [)" + text + "]}";
+    return text;
+}
+
+struct InvalidCase {
+    const char* name;
+    std::string text;
+    const char* error;
+};
+
+class TemplateInvalidTest : public ::testing::TestWithParam<InvalidCase> {};
+
+TEST_P(TemplateInvalidTest, FailsWithTheReason) {
+    std::string error;
+    EXPECT_EQ(Template::Decode(GetParam().text, error), nullptr);
+    EXPECT_THAT(error, HasSubstr(GetParam().error));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Templates, TemplateInvalidTest,
+    ::testing::Values(
+        InvalidCase{"NotJson", "{\"name\": ", "Invalid template: "},
+        InvalidCase{"UnknownKind", R"({"name": "A", "children": [{"name": "B", "components": [{"kind": "Gizmo"}]}]})",
+                    "unknown component kind 'Gizmo' at 'B'"},
+        InvalidCase{"MissingReference",
+                    R"({"name": "A", "children": [{"name": "Field", "components":
+                        [{"kind": "InputField", "placeholder": {"ref": "Field/Hint"}}]}]})",
+                    "missing cross-reference 'Field/Hint' in a component at 'Field'"},
+        InvalidCase{"TooDeep", Nested(Template::kMaxDepth + 1), "objects nest deeper than 64 levels"}),
+    [](const ::testing::TestParamInfo<InvalidCase>& invalid) { return std::string(invalid.param.name); });
+
+TEST(TemplateTest, SixtyFourLevelsLoad) {
+    std::string error;
+    EXPECT_NE(Template::Decode(Nested(Template::kMaxDepth), error), nullptr) << error;
+}
+
+constexpr const char* kForm = R"({
+  "name": "Form", "active": false, "rect": {"sizeDelta": [300, 200]},
+  "children": [
+    {"name": "Panel", "active": false},
+    {"name": "Open", "components": [{"kind": "Button",
+       "onClick": [{"target": {"ref": "Panel"}, "call": "SetActive", "value": true}]}]},
+    {"name": "Field", "components": [{"kind": "InputField", "text": "Ann", "placeholder": {"ref": "Field/Hint"}}],
+     "children": [{"name": "Hint", "components": [{"kind": "UiText", "text": "Your name"}]}]}
+  ]})";
+
+TEST(TemplateTest, InstancesKeepTheHierarchyAndResolveReferences) {
+    engine::Engine engine;
+    std::string error;
+    const auto form = Template::Decode(kForm, error);
+    ASSERT_NE(form, nullptr) << error;
+    engine::GameObject* parent = engine::GameObject::Create("UI");
+
+    engine::GameObject* first = form->Instantiate(parent->transform());
+    engine::GameObject* second = form->Instantiate(parent->transform());
+    ASSERT_NE(first, second);
+    EXPECT_EQ(first->transform()->parent(), parent->transform());
+    EXPECT_FALSE(first->activeSelf());  // saved inactive: stays so
+    first->SetActive(true);
+    auto* field = first->transform()->Find("Field")->GetComponent<engine::InputField>();
+    EXPECT_EQ(field->text(), "Ann");
+    EXPECT_EQ(static_cast<engine::UiText*>(field->placeholder())->text(), "Your name");
+
+    engine::UserActions::Click(*first->transform()->Find("Open")->GetComponent<engine::Button>());
+    EXPECT_TRUE(first->transform()->Find("Panel")->gameObject()->activeSelf());
+    EXPECT_FALSE(second->transform()->Find("Panel")->gameObject()->activeSelf());
+}
+
+TEST(TemplateTest, AnEmptyTemplateYieldsNothing) {
+    engine::Engine engine;
+    std::string error;
+    const auto empty = Template::Decode("null", error);
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->Instantiate(nullptr), nullptr);
+}
+
+TEST_F(ContentFixture, TemplateLoadsFailAtOnceWhenWrongFromTheStartAndLaterOtherwise) {
+    const auto catalog = Loaded(ShellCatalogUrl());
+    const auto unknown = content.LoadTemplate("shell/Prefabs/None.prefab");
+    EXPECT_EQ(unknown->Status(), OperationStatus::Failed);
+    EXPECT_EQ(unknown->Error(), "No loaded catalog lists 'shell/Prefabs/None.prefab'");
+
+    const auto main = content.LoadTemplate("shell/Prefabs/Main.prefab");
+    EXPECT_FALSE(main->IsDone());
+    RunUntilDone(*main);
+    ASSERT_EQ(main->Status(), OperationStatus::Succeeded) << main->Error();
+    EXPECT_NE(main->Result(), nullptr);
+    EXPECT_EQ(content.LoadTemplate("shell/Prefabs/Main.prefab")->Status(), OperationStatus::Succeeded);
+
+    const auto logo = content.LoadTemplate("shell/Sprites/logo.png");
+    EXPECT_EQ(logo->Status(), OperationStatus::Failed);
+    EXPECT_EQ(logo->Error(), "'shell/Sprites/logo.png' is of kind sprite, not template");
+}
+
+}  // namespace
+}  // namespace content
+
+namespace content {
+namespace {
+
+// A folder catalog of a template naming sprites, served from files.
+class TemplateSpritesTest : public ::testing::Test {
+protected:
+    void Catalog(const std::string& templateText) {
+        folder.Write("Logo.json", R"({"width": 64, "height": 32})");
+        folder.Write("Main.json", templateText);
+        catalog = content.LoadCatalog(folder.Write("catalog.json", R"({ "entries": [
+            { "key": "Main", "file": "Main.json", "kind": "template" },
+            { "key": "Logo", "file": "Logo.json", "kind": "sprite" } ] })")
+                                          .string());
+        Run(*catalog);
+    }
+    void Run(const Operation& operation) {
+        for (int frame = 0; frame < 20 && !operation.IsDone(); ++frame) engine.Tick(0.0f);
+    }
+
+    engine::Engine engine;
+    testing_support::TemporaryFolder folder;
+    http::HttpClient http;
+    ContentSystem content{http, folder.Path() / "cache"};
+    int pump = engine.AddPump([this] { content.Update(); });
+    std::shared_ptr<CatalogOperation> catalog;
+};
+
+TEST_F(TemplateSpritesTest, SpritesLoadWithTheTemplateAndReachItsInstances) {
+    Catalog(R"({"name": "Main", "components": [{"kind": "Image", "sprite": {"sprite": "Logo"}},
+                                             {"kind": "Dropdown", "options": [{"text": "a", "image": {"sprite": "Logo"}}]}]})");
+    const auto main = content.LoadTemplate("Main");
+    Run(*main);
+    ASSERT_EQ(main->Status(), OperationStatus::Succeeded) << main->Error();
+    engine::GameObject* object = main->Result()->Instantiate(nullptr);
+    const auto& sprite = object->GetComponent<engine::Image>()->sprite();
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->texture()->width(), 64);
+    EXPECT_EQ(object->GetComponent<engine::Dropdown>()->options()[0].image, sprite);
+}
+
+TEST_F(TemplateSpritesTest, AMissingSpriteFailsTheTemplate) {
+    Catalog(R"({"name": "Main", "components": [{"kind": "Image", "sprite": {"sprite": "Nowhere"}}]})");
+    const auto main = content.LoadTemplate("Main");
+    Run(*main);
+    EXPECT_EQ(main->Status(), OperationStatus::Failed);
+    EXPECT_EQ(main->Error(), "Template sprite 'Nowhere': No loaded catalog lists 'Nowhere'");
+}
+
+}  // namespace
+}  // namespace content

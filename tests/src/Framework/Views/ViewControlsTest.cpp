@@ -1,0 +1,77 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Framework/Views/View.h"
+#include "ShownViewFixture.h"
+#include "platform/engine/scene/GameObject.h"
+
+namespace views_test {
+namespace {
+
+using orvex::Framework::Views::View;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class ViewControlsTest : public ShownViewFixture {};
+
+struct PathCase {
+    const char* path;
+    const char* found;  // the control's "<object> (<Kind>)", or "nil"
+};
+
+TEST_F(ViewControlsTest, PathsFindTheRegisteredControls) {
+    const PathCase cases[] = {
+        {"Play", "Play (Button)"},              // a button before its image
+        {"FrameText", "Text (TMP) (UiText)"},   // a button's text two levels down: its parent's name
+        {"Image", "Image (Transform)"},         // the special name: by its transform
+        {"Text", "Text (Transform)"},
+        {"Header/Title", "Title (UiText)"},
+        {"Icon", "Icon (Image)"},
+        {"Row/Icon", "Icon (Image)"},
+        {"Header/Icon", "nil"},                 // not a direct child
+        {"Choice", "Choice (Transform)"},       // a dropdown is no control kind of the walk
+        {"Fitter", "Fitter (Transform)"},
+        {"Name", "Name (InputField)"},
+        {"Heading//", "nil"},
+        {"Nowhere", "nil"},
+    };
+    auto* view = engine::GameObject::Find("Main")->GetComponent<View>();
+    for (const PathCase& one : cases) {
+        engine::Component* control = view->ResolveControlFromPath(one.path);
+        EXPECT_EQ(control != nullptr ? control->NameAndKind() : "nil", one.found) << one.path;
+    }
+    // A script asking for a control alone gets its most useful component.
+    EXPECT_EQ(Run("return tostring(view('Image')) .. ', ' .. tostring(view('Choice')) .. ', ' .. tostring(view('Fitter'))"),
+              "Image (Button), Choice (Dropdown), Fitter (Transform)");
+}
+
+TEST_F(ViewControlsTest, DuplicatedNamesNeedAPathAndWarn) {
+    EXPECT_EQ(Run("return tostring(view:Exists('Title'))"), "false");
+    EXPECT_THAT(TakeLog(), ElementsAre("shell/Prefabs/Main.prefab",
+                                       "==> UI Warning: there are more than one item at path 'Title'; try to give "
+                                       "more specific path separated by /"));
+    EXPECT_EQ(Run("return tostring(view:Exists('Text (TMP)'))"), "false");  // two loose texts
+    TakeLog();
+    EXPECT_EQ(Run("return tostring(view:Exists('Footer/Title'))"), "true");
+    EXPECT_THAT(TakeLog(), IsEmpty());
+}
+
+TEST_F(ViewControlsTest, FindAndGetChildWalkTheHierarchyNotTheRegistry) {
+    EXPECT_EQ(Run("return view:Find('Header/Title').text ~= nil and 'text' or 'none'"), "text");
+    EXPECT_EQ(Run("return view:Find('Header').name"), "Header");
+    EXPECT_EQ(ErrorOf("view:Find('Title')"), "Title is not found");
+    EXPECT_EQ(Run("return view:GetChild('Footer').name"), "Footer");
+    EXPECT_EQ(Run("return tostring(view:GetChild('Title'))"), "nil");
+}
+
+TEST_F(ViewControlsTest, RefreshFindsObjectsAddedSince) {
+    Run("local extra = GameObject('Extra') extra.transform:SetParent(view.transform)");
+    EXPECT_EQ(Run("return tostring(view:Exists('Extra'))"), "false");
+    Run("view:Refresh()");
+    EXPECT_EQ(Run("return tostring(view:Exists('Extra'))"), "true");
+}
+
+}  // namespace
+}  // namespace views_test
