@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "Framework/Lua/Reactive/DataDependencyLink.h"
 #include "Framework/Lua/Reactive/IStopTrackingNotify.h"
 #include "Framework/Lua/Reactive/ReactiveState.h"
 #include "Framework/Lua/Reactive/ValidateHandler.h"
@@ -79,6 +80,8 @@ public:
       private:
         // The list run that last found the key.
         std::uint64_t seenInRun_ = 0;
+        // The list's read of the key field of Rs.
+        DataDependencyLink keyRead_;
     };
 
     class RerrangeCallback : public ValidateHandler {
@@ -122,33 +125,44 @@ public:
         latestHandlers_.resize(items.size(), nullptr);
         std::size_t seen = 0;
         bool changed = false;
+        const auto& tracking = ReactiveState::TrackingManager.CurrentlyTracking;
         for (int i = 0; i < count && !stopped_; ++i) {
             std::shared_ptr<ReactiveState>& item = items[i];
-            const std::string_view key = ExtractKey(*item, false);
             UpdateHandler* handler = guess < previous.size() ? previous[guess] : nullptr;
-            if (handler == nullptr || handler->Key != key) {
-                const auto found = existing_.find(key);
-                handler = found != existing_.end() ? found->second.get() : nullptr;
-            }
-            if (handler != nullptr) {
-                guess = static_cast<std::size_t>(handler->Index) + 1;
-                if (handler->Index != i) {
-                    handler->Index = i;
-                    ReactiveState::TrackingManager.Invalidate(handler->shared_from_this());
+            // The guess has this very item, whose key field is unchanged since
+            // the guess was matched to it: the key is the guess's.
+            if (handler == nullptr || handler->Rs != item || !handler->keyRead_.Reread(tracking)) {
+                const auto [key, keyField] = ReadKey(*item, false);
+                // Taken before any callback, which may change the field.
+                DataDependencyLink keyRead;
+                if (keyField != nullptr && tracking) keyRead.Hold(*keyField);
+                if (handler == nullptr || handler->Key != key) {
+                    const auto found = existing_.find(key);
+                    handler = found != existing_.end() ? found->second.get() : nullptr;
+                }
+                if (handler == nullptr) {
+                    auto made = MakeUpdateHandler(std::move(item), std::string(key), i);
+                    // A callback that ran this list again: that run matched the items afresh.
+                    if (runs_ != run) return;
+                    handler = made.get();
+                    existing_.emplace(handler->Key, made);
+                    ReactiveState::TrackingManager.Invalidate(std::move(made));
                     changed = true;
+                } else {
+                    guess = static_cast<std::size_t>(handler->Index) + 1;
                 }
-                if (handler->Rs != item) {
-                    handler->Rs = std::move(item);
-                    ReactiveState::TrackingManager.Invalidate(handler->shared_from_this());
-                }
+                handler->keyRead_ = keyRead;
             } else {
-                auto made = MakeUpdateHandler(std::move(item), std::string(key), i);
-                // A callback that ran this list again: that run matched the items afresh.
-                if (runs_ != run) return;
-                handler = made.get();
-                existing_.emplace(handler->Key, made);
-                ReactiveState::TrackingManager.Invalidate(std::move(made));
+                guess = static_cast<std::size_t>(handler->Index) + 1;
+            }
+            if (handler->Index != i) {
+                handler->Index = i;
+                ReactiveState::TrackingManager.Invalidate(handler->shared_from_this());
                 changed = true;
+            }
+            if (item && handler->Rs != item) {
+                handler->Rs = std::move(item);
+                ReactiveState::TrackingManager.Invalidate(handler->shared_from_this());
             }
             if (handler->seenInRun_ != run) {
                 handler->seenInRun_ = run;
@@ -180,26 +194,7 @@ public:
     // string there, the state's identity. Valid until the key field is next
     // written or the item goes.
     std::string_view ExtractKey(ReactiveState& rs, bool disableTracking) {
-        if (!keyField_) return rs.Guid();
-        const auto found = rs.TablePart.find(*keyField_);
-        if (found != rs.TablePart.end() && found->second.Value) {
-            ReactiveState::Entry& field = found->second;
-            lua_State* L = field.Value->State();
-            field.Value->Push(L);
-            if (lua_type(L, -1) == LUA_TSTRING) {
-                size_t length = 0;
-                // The field's value keeps the string.
-                const char* text = lua_tolstring(L, -1, &length);
-                lua_pop(L, 1);
-                const auto& tracking = ReactiveState::TrackingManager.CurrentlyTracking;
-                if (!disableTracking && tracking) field.Dependencies->AddOrRenew(tracking);
-                return {text, length};
-            }
-            lua_pop(L, 1);
-        }
-        engine::Log::Warning("Item in reactive list does not contain '" + *keyField_ + "' field:\n" +
-                             ReactiveState::kLuaName);
-        return rs.Guid();
+        return ReadKey(rs, disableTracking).first;
     }
 
 protected:
@@ -231,6 +226,30 @@ private:
     private:
         std::shared_ptr<BaseReactiveListCallback> list_;
     };
+
+    // ExtractKey, with the dependency list of the key field when the key is its string.
+    std::pair<std::string_view, DataDependencyList*> ReadKey(ReactiveState& rs, bool disableTracking) {
+        if (!keyField_) return {rs.Guid(), nullptr};
+        const auto found = rs.TablePart.find(*keyField_);
+        if (found != rs.TablePart.end() && found->second.Value) {
+            ReactiveState::Entry& field = found->second;
+            lua_State* L = field.Value->State();
+            field.Value->Push(L);
+            if (lua_type(L, -1) == LUA_TSTRING) {
+                size_t length = 0;
+                // The field's value keeps the string.
+                const char* text = lua_tolstring(L, -1, &length);
+                lua_pop(L, 1);
+                const auto& tracking = ReactiveState::TrackingManager.CurrentlyTracking;
+                if (!disableTracking && tracking) field.Dependencies->AddOrRenew(tracking);
+                return {std::string_view(text, length), field.Dependencies};
+            }
+            lua_pop(L, 1);
+        }
+        engine::Log::Warning("Item in reactive list does not contain '" + *keyField_ + "' field:\n" +
+                             ReactiveState::kLuaName);
+        return {rs.Guid(), nullptr};
+    }
 
     void Release() {
         for (const auto& [key, handler] : existing_) handler->Detach();
