@@ -97,12 +97,16 @@ public:
     std::shared_ptr<ReactiveListLuaCallback> list;
 };
 
-// One world at a time: a benchmark's worlds are dropped when the next one starts.
+// One world at a time: a benchmark's worlds are dropped when the next one
+// starts, and their garbage is collected then, not charged to the next.
 World& TheWorld(const std::string& kind, int n, bool withList = true) {
     static std::pair<std::string, int> key;
     static std::unique_ptr<World> world;
     if (!world || key != std::pair(kind, n)) {
-        world.reset();
+        if (world) {
+            world.reset();
+            lua_gc(LuaMap::Lua(), LUA_GCCOLLECT, 0);
+        }
         world = std::make_unique<World>(n, withList);
         key = {kind, n};
     }
