@@ -2,8 +2,10 @@
 // append, a field edit read by one item's update and a move of the last item
 // to the front, each with the validation pass that answers it. The ratios of
 // neighbouring sizes show how each cost grows (10 is linear, 1 is constant);
-// the first run is also set against as many LuaMap::Call of an empty function.
+// the first run is also set against as many LuaMap::Call of an empty function,
+// and an append, which re-reads every item, against one field edit.
 // The counter lua_calls is the number of list callbacks that one change costs.
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -95,12 +97,16 @@ public:
     std::shared_ptr<ReactiveListLuaCallback> list;
 };
 
-// One world at a time: a benchmark's worlds are dropped when the next one starts.
+// One world at a time: a benchmark's worlds are dropped when the next one
+// starts, and their garbage is collected then, not charged to the next.
 World& TheWorld(const std::string& kind, int n, bool withList = true) {
     static std::pair<std::string, int> key;
     static std::unique_ptr<World> world;
     if (!world || key != std::pair(kind, n)) {
-        world.reset();
+        if (world) {
+            world.reset();
+            lua_gc(LuaMap::Lua(), LUA_GCCOLLECT, 0);
+        }
         world = std::make_unique<World>(n, withList);
         key = {kind, n};
     }
@@ -191,9 +197,10 @@ BENCHMARK(BM_FieldEdit)->Apply(Sizes);
 BENCHMARK(BM_MoveToFront)->Apply(Sizes);
 BENCHMARK(BM_LuaCallsBaseline)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
-std::vector<bench_support::RatioReporter::Ratio> Growth(const std::string& name) {
+// `target` bounds the growth from 1,000 to 10,000 items; 0: none.
+std::vector<bench_support::RatioReporter::Ratio> Growth(const std::string& name, double target) {
     return {
-        {name + " 10,000 / 1,000 items", name + "/10000", name + "/1000", 0},
+        {name + " 10,000 / 1,000 items", name + "/10000", name + "/1000", target},
         {name + " 100,000 / 10,000 items", name + "/100000", name + "/10000", 0},
     };
 }
@@ -202,9 +209,14 @@ std::vector<bench_support::RatioReporter::Ratio> Growth(const std::string& name)
 
 int main(int argc, char** argv) {
     std::vector<bench_support::RatioReporter::Ratio> ratios;
-    for (const char* name : {"BM_FirstRun", "BM_Append", "BM_FieldEdit", "BM_MoveToFront"}) {
-        for (auto& ratio : Growth(name)) ratios.push_back(std::move(ratio));
+    // Moving one item costs a list run and an update per item: linear.
+    for (const auto& [name, target] : std::initializer_list<std::pair<const char*, double>>{
+             {"BM_FirstRun", 0}, {"BM_Append", 0}, {"BM_FieldEdit", 0}, {"BM_MoveToFront", 11}}) {
+        for (auto& ratio : Growth(name, target)) ratios.push_back(std::move(ratio));
     }
+    // The list run after an append reads every item again, cheaply.
+    ratios.push_back({"append at 10,000 items / field edit at 10,000 items", "BM_Append/10000",
+                      "BM_FieldEdit/10000", 3000});
     ratios.push_back({"first run of 100,000 items / 100,000 LuaMap::Call", "BM_FirstRun/100000",
                       "BM_LuaCallsBaseline/100000", 0});
     ratios.push_back({"move to front of 100,000 items / 100,000 LuaMap::Call", "BM_MoveToFront/100000",

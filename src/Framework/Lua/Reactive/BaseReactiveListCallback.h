@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "Framework/Lua/Reactive/DataDependencyLink.h"
 #include "Framework/Lua/Reactive/IStopTrackingNotify.h"
 #include "Framework/Lua/Reactive/ReactiveState.h"
 #include "Framework/Lua/Reactive/ValidateHandler.h"
@@ -53,7 +56,7 @@ public:
                 return;
             }
             const RunScope run(*owner_);
-            if (owner_->ExtractKey(*Rs, true) == Key) owner_->UpdateItem(Rs, Entry, Index);
+            if (owner_->ExtractKey(*Rs, true) == std::string_view(Key)) owner_->UpdateItem(Rs, Entry, Index);
         }
 
       private:
@@ -77,6 +80,8 @@ public:
       private:
         // The list run that last found the key.
         std::uint64_t seenInRun_ = 0;
+        // The list's read of the key field of Rs.
+        DataDependencyLink keyRead_;
     };
 
     class RerrangeCallback : public ValidateHandler {
@@ -111,34 +116,65 @@ public:
         if (stopped_) return;
         const int count = static_cast<int>(items.size());
         const std::uint64_t run = ++runs_;
+        // Each item is first looked for at the place behind the one the item
+        // before it had, so a list that kept its order, or moved a block of
+        // it, matches its items without a key lookup.
+        const std::vector<UpdateHandler*> previous = latestHandlers_;
+        std::size_t guess = 0;
         latestItems_.resize(items.size());
+        latestHandlers_.resize(items.size(), nullptr);
+        std::size_t seen = 0;
         bool changed = false;
+        const auto& tracking = ReactiveState::TrackingManager.CurrentlyTracking;
         for (int i = 0; i < count && !stopped_; ++i) {
             std::shared_ptr<ReactiveState>& item = items[i];
-            std::string key = ExtractKey(*item, false);
-            auto found = existing_.find(key);
-            if (found != existing_.end()) {
-                UpdateHandler& handler = *found->second;
-                if (handler.Index != i) {
-                    handler.Index = i;
-                    ReactiveState::TrackingManager.Invalidate(found->second);
+            UpdateHandler* handler = guess < previous.size() ? previous[guess] : nullptr;
+            // The guess has this very item, whose key field is unchanged since
+            // the guess was matched to it: the key is the guess's.
+            if (handler == nullptr || handler->Rs != item || !handler->keyRead_.Reread(tracking)) {
+                const auto [key, keyField] = ReadKey(*item, false);
+                // Taken before any callback, which may change the field.
+                DataDependencyLink keyRead;
+                if (keyField != nullptr && tracking) keyRead.Hold(*keyField);
+                if (handler == nullptr || handler->Key != key) {
+                    const auto found = existing_.find(key);
+                    handler = found != existing_.end() ? found->second.get() : nullptr;
+                }
+                if (handler == nullptr) {
+                    auto made = MakeUpdateHandler(std::move(item), std::string(key), i);
+                    // A callback that ran this list again: that run matched the items afresh.
+                    if (runs_ != run) return;
+                    handler = made.get();
+                    existing_.emplace(handler->Key, made);
+                    ReactiveState::TrackingManager.Invalidate(std::move(made));
                     changed = true;
+                } else {
+                    guess = static_cast<std::size_t>(handler->Index) + 1;
                 }
-                if (handler.Rs != item) {
-                    handler.Rs = std::move(item);
-                    ReactiveState::TrackingManager.Invalidate(found->second);
-                }
+                handler->keyRead_ = keyRead;
             } else {
-                auto handler = MakeUpdateHandler(std::move(item), key, i);
-                found = existing_.emplace(std::move(key), std::move(handler)).first;
-                ReactiveState::TrackingManager.Invalidate(found->second);
+                guess = static_cast<std::size_t>(handler->Index) + 1;
+            }
+            if (handler->Index != i) {
+                handler->Index = i;
+                ReactiveState::TrackingManager.Invalidate(handler->shared_from_this());
                 changed = true;
             }
-            found->second->seenInRun_ = run;
-            latestItems_[i] = found->second->Entry;
+            if (item && handler->Rs != item) {
+                handler->Rs = std::move(item);
+                ReactiveState::TrackingManager.Invalidate(handler->shared_from_this());
+            }
+            if (handler->seenInRun_ != run) {
+                handler->seenInRun_ = run;
+                ++seen;
+            }
+            if (latestHandlers_[i] != handler) {
+                latestHandlers_[i] = handler;
+                latestItems_[i] = handler->Entry;
+            }
         }
         if (stopped_) return;
-        if (RemoveStale(run)) changed = true;
+        if (seen != existing_.size() && RemoveStale(run)) changed = true;
         if (changed) ReactiveState::TrackingManager.Invalidate(rearrangeValidationHandler_);
     }
 
@@ -155,26 +191,10 @@ public:
 
     // The item's key: the key field's string, recorded for the tracking handler
     // unless `disableTracking`; without a key field, or when the item has no
-    // string there, the state's identity.
-    std::string ExtractKey(ReactiveState& rs, bool disableTracking) {
-        if (!keyField_) return rs.Guid();
-        const auto found = rs.TablePart.find(*keyField_);
-        if (found != rs.TablePart.end() && found->second.Value &&
-            found->second.Value->Type() == LUA_TSTRING) {
-            ReactiveState::Entry& field = found->second;
-            const auto& tracking = ReactiveState::TrackingManager.CurrentlyTracking;
-            if (!disableTracking && tracking) field.Dependencies->Add(tracking);
-            lua_State* L = field.Value->State();
-            field.Value->Push(L);
-            size_t length = 0;
-            const char* text = lua_tolstring(L, -1, &length);
-            std::string key(text, length);
-            lua_pop(L, 1);
-            return key;
-        }
-        engine::Log::Warning("Item in reactive list does not contain '" + *keyField_ + "' field:\n" +
-                             ReactiveState::kLuaName);
-        return rs.Guid();
+    // string there, the state's identity. Valid until the key field is next
+    // written or the item goes.
+    std::string_view ExtractKey(ReactiveState& rs, bool disableTracking) {
+        return ReadKey(rs, disableTracking).first;
     }
 
 protected:
@@ -207,25 +227,50 @@ private:
         std::shared_ptr<BaseReactiveListCallback> list_;
     };
 
+    // ExtractKey, with the dependency list of the key field when the key is its string.
+    std::pair<std::string_view, DataDependencyList*> ReadKey(ReactiveState& rs, bool disableTracking) {
+        if (!keyField_) return {rs.Guid(), nullptr};
+        const auto found = rs.TablePart.find(*keyField_);
+        if (found != rs.TablePart.end() && found->second.Value) {
+            ReactiveState::Entry& field = found->second;
+            lua_State* L = field.Value->State();
+            field.Value->Push(L);
+            if (lua_type(L, -1) == LUA_TSTRING) {
+                size_t length = 0;
+                // The field's value keeps the string.
+                const char* text = lua_tolstring(L, -1, &length);
+                lua_pop(L, 1);
+                const auto& tracking = ReactiveState::TrackingManager.CurrentlyTracking;
+                if (!disableTracking && tracking) field.Dependencies->AddOrRenew(tracking);
+                return {std::string_view(text, length), field.Dependencies};
+            }
+            lua_pop(L, 1);
+        }
+        engine::Log::Warning("Item in reactive list does not contain '" + *keyField_ + "' field:\n" +
+                             ReactiveState::kLuaName);
+        return {rs.Guid(), nullptr};
+    }
+
     void Release() {
         for (const auto& [key, handler] : existing_) handler->Detach();
         existing_.clear();
         latestItems_.clear();
+        latestHandlers_.clear();
         rearrangeValidationHandler_->owner_ = nullptr;
         ReleaseCallbacks();
     }
 
     // The entry is made untracked: what it reads is no input of the list, and
     // recording it would re-run the whole list for a change of one item.
-    std::shared_ptr<UpdateHandler> MakeUpdateHandler(std::shared_ptr<ReactiveState> item,
-                                                     const std::string& key, int index) {
+    std::shared_ptr<UpdateHandler> MakeUpdateHandler(std::shared_ptr<ReactiveState> item, std::string key,
+                                                     int index) {
         struct Restore {
             std::shared_ptr<ValidateHandler>& slot;
             std::shared_ptr<ValidateHandler> kept;
             ~Restore() { slot = std::move(kept); }
         } restore{ReactiveState::TrackingManager.CurrentlyTracking,
                   std::exchange(ReactiveState::TrackingManager.CurrentlyTracking, nullptr)};
-        return std::make_shared<UpdateHandler>(*this, std::move(item), key, index);
+        return std::make_shared<UpdateHandler>(*this, std::move(item), std::move(key), index);
     }
 
     // Removes the entries of the keys the run did not find, in their former
@@ -247,10 +292,18 @@ private:
         return !stale.empty();
     }
 
+    // Looks keys up by view, so matching copies none.
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
+    };
+
     std::optional<std::string> keyField_;
-    std::unordered_map<std::string, std::shared_ptr<UpdateHandler>> existing_;
-    // The entries in source order, as of the last run.
+    std::unordered_map<std::string, std::shared_ptr<UpdateHandler>, KeyHash, std::equal_to<>> existing_;
+    // The entries in source order, as of the last run, and their handlers,
+    // each of them in `existing_`.
     std::vector<T> latestItems_;
+    std::vector<UpdateHandler*> latestHandlers_;
     std::shared_ptr<RerrangeCallback> rearrangeValidationHandler_;
     std::uint64_t runs_ = 0;
     // Runs of the list and of its handlers in progress.

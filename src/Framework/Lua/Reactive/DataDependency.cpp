@@ -14,6 +14,7 @@ DataDependency* DataDependency::New(const std::shared_ptr<Reactive::ValidateHand
 
 void DataDependency::Free() {
     ValidateHandler.reset();
+    ++Serial;
     pool_.Push(this);
 }
 

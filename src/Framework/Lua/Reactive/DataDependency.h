@@ -21,6 +21,9 @@ public:
 
     std::int64_t Generation = 0;
     std::shared_ptr<Reactive::ValidateHandler> ValidateHandler;
+    // Rises whenever the record goes back to the pool, so a pointer kept to
+    // it tells whether it is still the record of the same read.
+    std::uint64_t Serial = 0;
 
 private:
     DataDependency() = default;

@@ -48,6 +48,14 @@ void DataDependencyList::Add(const std::shared_ptr<ValidateHandler>& handler) {
     Push(DataDependency::New(handler));
 }
 
+void DataDependencyList::AddOrRenew(const std::shared_ptr<ValidateHandler>& handler) {
+    if (DataDependency* last = Tail(); last != nullptr && last->ValidateHandler == handler) {
+        last->Generation = handler->Generation;
+        return;
+    }
+    Add(handler);
+}
+
 void DataDependencyList::GarbageCollect() {
     for (DataDependency* record = Head(); record != nullptr;) {
         DataDependency* next = record->Next();

@@ -4,6 +4,7 @@
 
 #include "Framework/Lua/ContentContract.h"
 #include "Framework/Lua/LuaMap.h"
+#include "Framework/Lua/Reactive/StackTop.h"
 #include "platform/lua/Errors.h"
 #include "platform/lua/ScriptError.h"
 #include "platform/lua/ValueText.h"
@@ -32,12 +33,10 @@ bool IsTrue(const lua::Ref& value) {
     return isTrue;
 }
 
-std::string DebugText(const lua::Ref& value) {
-    lua_State* L = LuaMap::Thread();
-    value.Push(L);
-    std::string text = lua::DebugText(L, -1);
-    lua_pop(L, 1);
-    return text;
+// The error of a source whose element at 0-based `index`, on top of the stack, is no state.
+lua::ScriptError NotAState(lua_State* L, int index) {
+    return lua::ScriptError("source[" + std::to_string(index + 1) + "] is " + lua::DebugText(L, -1) +
+                            ", should be ReactiveState. ReactiveList doesn't support primitive types as input yet!");
 }
 
 }  // namespace
@@ -85,22 +84,45 @@ lua::Ref ReactiveListLuaCallback::CallCallbacksHelper(const lua::Ref& view, cons
 
 void ReactiveListLuaCallback::GetItems(Items& toList) {
     toList.clear();
-    lua::Ref source = getItems_;
-    if (source.IsFunction()) source = LuaMap::Call(source);
-    if (source.IsNil()) return;
-    const std::unique_ptr<ITableLikeWrapper> items = ReactiveState::WrapTableLike(source);
-    if (!items) throw lua::ScriptError("source field must resolve to table or ReactiveState");
+    lua_State* L = LuaMap::Thread();
+    const StackTop top(L);
+    // The source stays on the stack, which keeps it for the walk.
+    if (getItems_.IsFunction()) {
+        LuaMap::Call(getItems_).Push(L);
+    } else {
+        getItems_.Push(L);
+    }
+    const int source = lua_gettop(L);
+    if (lua_isnil(L, source)) return;
     const bool filtered = IsTrue(filterItems_);
-    // The length is read at each step: a filter may change the source.
-    for (int i = 0; i < items->Length(); ++i) {
-        lua::Ref element = items->Get(i);
-        std::shared_ptr<ReactiveState> item = ReactiveState::AsReactiveState(element);
-        if (!item) {
-            throw lua::ScriptError("source[" + std::to_string(i + 1) + "] is " + DebugText(element) +
-                                   ", should be ReactiveState. ReactiveList doesn't support primitive types as input yet!");
-        }
-        if (filtered && !IsTrue(LuaMap::Call(filterItems_, element))) continue;
+    auto append = [&](std::shared_ptr<ReactiveState> item) {
+        if (filtered && !IsTrue(LuaMap::Call(filterItems_, item))) return;
         toList.push_back(std::move(item));
+    };
+    // The length is read at each step: a filter may change the source.
+    if (ReactiveState* state = ReactiveState::AsReactiveState(L, source)) {
+        for (int i = 0; i < state->GetArrayLen(true); ++i) {
+            const ReactiveState::Entry* slot = state->RereadSlot(i + 1);
+            if (slot == nullptr || !slot->Child) {
+                if (slot != nullptr && slot->Value) {
+                    slot->Value->Push(L);
+                } else {
+                    lua_pushnil(L);
+                }
+                throw NotAState(L, i);
+            }
+            append(slot->Child);
+        }
+    } else if (lua_istable(L, source)) {
+        for (int i = 0; i < static_cast<int>(lua_rawlen(L, source)); ++i) {
+            lua_rawgeti(L, source, i + 1);
+            ReactiveState* item = ReactiveState::AsReactiveState(L, -1);
+            if (item == nullptr) throw NotAState(L, i);
+            lua_pop(L, 1);
+            append(item->shared_from_this());
+        }
+    } else {
+        throw lua::ScriptError("source field must resolve to table or ReactiveState");
     }
 }
 

@@ -151,6 +151,16 @@ lua::Ref ReactiveState::Item(int position) {
     return lua::Ref::Pop(L);
 }
 
+const ReactiveState::Entry* ReactiveState::RereadSlot(int position) {
+    const Key key = PositionKey(position);
+    Entry* entry = Find(key);
+    if (const auto& tracking = TrackingManager.CurrentlyTracking) {
+        if (entry == nullptr || entry->Dependencies == nullptr) entry = &TrackNonExistent(key);
+        entry->Dependencies->AddOrRenew(tracking);
+    }
+    return entry;
+}
+
 int ReactiveState::GetArrayLen(bool track) {
     if (track) Record(arrayLenDependencies_);
     return arrayLen_;

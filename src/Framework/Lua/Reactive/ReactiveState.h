@@ -83,6 +83,11 @@ public:
 
     // The array length; recorded when `track` is set and a handler is tracking.
     int GetArrayLen(bool track);
+    // The slot at `position`, read as a keyed list reads its items on every
+    // run: recorded like Item, with the reader's record of its last run
+    // renewed in place when no other read came between. Null when there is
+    // none and nothing is tracking; valid until the state next changes.
+    const Entry* RereadSlot(int position);
 
     // The array operations of the reactive table functions; each queues the
     // readers of the slots whose values move.

@@ -50,6 +50,24 @@ TEST_F(DataDependencyListTest, OneHandlerReadingAValueOverAndOverInOneRunIsRecor
     EXPECT_TRUE(list->Tail()->IsLive());
 }
 
+TEST_F(DataDependencyListTest, ARereadRenewsTheReadersLastRecordUnlessAnotherReadCameBetween) {
+    auto reader = std::make_shared<TestHandler>();
+    auto other = std::make_shared<TestHandler>();
+    for (int run = 0; run < 30; ++run) {
+        ++reader->Generation;
+        list->AddOrRenew(reader);
+    }
+    EXPECT_EQ(list->Count(), 1);
+    EXPECT_TRUE(list->Head()->IsLive());
+    list->Add(other);
+    ++reader->Generation;
+    list->AddOrRenew(reader);
+    EXPECT_EQ(list->Count(), 3);
+    EXPECT_FALSE(list->Head()->IsLive());
+    EXPECT_EQ(list->Tail()->ValidateHandler, reader);
+    EXPECT_TRUE(list->Tail()->IsLive());
+}
+
 TEST_F(DataDependencyListTest, TheTwentiethAddSweepsTheStaleRecordsBeforeAppending) {
     auto handler = std::make_shared<TestHandler>();
     for (int run = 1; run <= 19; ++run) {

@@ -116,6 +116,21 @@ INSTANTIATE_TEST_SUITE_P(
         Change{"DuplicateKey", "src[3].id = 'a'", "source, remove c, reactive a 2 C, rearrange a b a"}),
     [](const ::testing::TestParamInfo<Change>& change) { return std::string(change.param.name); });
 
+// Runs after the first keep the list's records of the keys in the readers' order.
+TEST_F(ReactiveListTest, AKeyReadByAnotherHandlerSinceTheListRanQueuesThatHandlerFirst) {
+    ReactiveState::RegisterLuaExports();
+    MakeList();
+    Run("reactive(function() note('x ' .. src[2].id) end)");
+    Pass();
+    // The list reads every key again, the one x read as well.
+    Run("src[4] = { id = 'd', name = 'D' }");
+    Pass();
+    Run("calls()");
+    Run("src[2].id = 'y'");
+    Pass();
+    EXPECT_EQ(Run("return calls()"), "x y, source, new y, remove b, reactive y 1 B, rearrange a y c d");
+}
+
 TEST_F(ReactiveListTest, AFilteredOutItemLosesItsEntryAndGetsANewOneWhenLetIn) {
     MakeList("{ filter = function(item) return item.name ~= 'B' end }");
     Run("src[2].name = 'B2'");
