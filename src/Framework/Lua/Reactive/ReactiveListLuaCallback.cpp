@@ -4,9 +4,9 @@
 
 #include "Framework/Lua/ContentContract.h"
 #include "Framework/Lua/LuaMap.h"
-#include "Framework/Lua/Reactive/StackTop.h"
 #include "platform/lua/Errors.h"
 #include "platform/lua/ScriptError.h"
+#include "platform/lua/StackTop.h"
 #include "platform/lua/ValueText.h"
 
 namespace Reactive {
@@ -85,7 +85,7 @@ lua::Ref ReactiveListLuaCallback::CallCallbacksHelper(const lua::Ref& view, cons
 void ReactiveListLuaCallback::GetItems(Items& toList) {
     toList.clear();
     lua_State* L = LuaMap::Thread();
-    const StackTop top(L);
+    const lua::StackTop top(L);
     // The source stays on the stack, which keeps it for the walk.
     if (getItems_.IsFunction()) {
         LuaMap::Call(getItems_).Push(L);
