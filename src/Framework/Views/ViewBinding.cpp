@@ -1,10 +1,12 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <optional>
 
 #include "Framework/Lua/LuaMap.h"
 #include "Framework/Lua/LuaValueReader.h"
 #include "Framework/Lua/Reactive/ReactiveState.h"
+#include "Framework/Lua/Reactive/UntrackedScope.h"
 #include "Framework/Views/GameObjectLifetimeCallback.h"
 #include "Framework/Views/View.h"
 #include "platform/engine/audio/AudioSource.h"
@@ -337,6 +339,9 @@ void View::SetItems(engine::Component* control, Reactive::ITableLikeWrapper& ite
             throw lua::ScriptError("value at index " + position + " should be table or reactive state");
         }
         const auto option = Reactive::ReactiveState::WrapTableLike(element);
+        // A state's text and image are no input of the binding: only its value is.
+        std::optional<Reactive::UntrackedScope> untracked;
+        if (state) untracked.emplace();
         const lua::Ref optionText = option->Get("text");
         if (optionText.Type() != LUA_TSTRING) throw lua::ScriptError("value at index " + position + " has not 'text' field");
         optionText.Push(L);
@@ -347,6 +352,7 @@ void View::SetItems(engine::Component* control, Reactive::ITableLikeWrapper& ite
         if (HostObject<engine::Sprite>(L, -1) != nullptr) data.image = lua::Stack<std::shared_ptr<engine::Sprite>>::Check(L, -1);
         lua_pop(L, 1);
         options.push_back(std::move(data));
+        untracked.reset();
         values.push_back(option->Get("value"));
     }
     auto* dropdown = Needs<engine::Dropdown>(control, "items", "Dropdown");

@@ -14,6 +14,7 @@
 #include "Framework/Lua/Reactive/DataDependencyLink.h"
 #include "Framework/Lua/Reactive/IStopTrackingNotify.h"
 #include "Framework/Lua/Reactive/ReactiveState.h"
+#include "Framework/Lua/Reactive/UntrackedScope.h"
 #include "Framework/Lua/Reactive/ValidateHandler.h"
 #include "platform/engine/frame/Log.h"
 
@@ -264,12 +265,7 @@ private:
     // recording it would re-run the whole list for a change of one item.
     std::shared_ptr<UpdateHandler> MakeUpdateHandler(std::shared_ptr<ReactiveState> item, std::string key,
                                                      int index) {
-        struct Restore {
-            std::shared_ptr<ValidateHandler>& slot;
-            std::shared_ptr<ValidateHandler> kept;
-            ~Restore() { slot = std::move(kept); }
-        } restore{ReactiveState::TrackingManager.CurrentlyTracking,
-                  std::exchange(ReactiveState::TrackingManager.CurrentlyTracking, nullptr)};
+        const UntrackedScope untracked;
         return std::make_shared<UpdateHandler>(*this, std::move(item), std::move(key), index);
     }
 

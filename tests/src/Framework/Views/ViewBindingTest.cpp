@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "Framework/Lua/Reactive/ReactiveState.h"
 #include "Framework/Views/View.h"
 #include "ShownViewFixture.h"
 #include "platform/engine/scene/GameObject.h"
@@ -74,6 +75,24 @@ TEST_F(ViewBindingTest, DropdownsSelectByNumberWithTheirActionAndByTableWithout)
     EXPECT_EQ(ErrorOf("view('Choice', { items = { 5 } })"), "value at index 1 should be table or reactive state");
     EXPECT_EQ(ErrorOf("view('Choice', { items = { {} } })"), "value at index 1 has not 'text' field");
     EXPECT_EQ(ErrorOf("view('Heading', { items = { 'a' } })"), "'items' is not applicable to Heading (UiText), Expected Dropdown");
+}
+
+TEST_F(ViewBindingTest, AReactiveBindingOfDropdownOptionsFollowsTheirValuesButNotTheirTexts) {
+    Run(R"(
+        options = reactiveState({ { text = "a", value = 1 }, { text = "b", value = 2 } })
+        runs = 0
+        view:Reactive(function(v) runs = runs + 1 v("Choice", { items = options }) end))");
+    auto validate = [] { Reactive::ReactiveState::TrackingManager.Validate(); };
+    validate();
+    Run("options[1].text = 'A'");
+    validate();
+    EXPECT_EQ(Run("return runs"), "1");
+    Run("options[2].value = 3");
+    validate();
+    Run("table.insert(options, { text = 'c' })");
+    validate();
+    EXPECT_EQ(Run("return runs"), "3");
+    EXPECT_EQ(Control<engine::Dropdown>("Choice")->options().size(), 3u);
 }
 
 TEST_F(ViewBindingTest, ActionsRunInWorkersWithTheirValues) {
