@@ -49,7 +49,14 @@ public:
 private:
     // The queue a handler to be queued joins: the validation queue, or the
     // handlers waiting for the next pass when it has run its most in this one.
-    DoubleLinkList<ValidateHandler>& QueueFor(const ValidateHandler& handler);
+    DoubleLinkList<ValidateHandler>& QueueFor(const ValidateHandler& handler) {
+        if (handler.runsInPass_ < kMaxRunsPerPass || handler.pass_ != passes_ || validating_ == 0) [[likely]] {
+            return validateHandlers_;
+        }
+        return WaitForNextPass();
+    }
+    // Logs that a handler has run its most in this pass; the queue it joins.
+    DoubleLinkList<ValidateHandler>& WaitForNextPass();
     // The handlers waiting for the next pass go back into the validation queue.
     void RequeueWaiting();
 
