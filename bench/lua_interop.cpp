@@ -87,7 +87,6 @@ int main(int argc, char** argv) {
     return bench_support::RunWithRatios(
         argc, argv,
         {
-            {"typed host call / hand-written lua_CFunction", "BM_HostCall_Typed", "BM_HostCall_HandWritten", 0},
             {"converted callback / bare lua_pcall", "BM_Callback_Converted", "BM_Callback_BarePcall", 1.15},
         });
 }
