@@ -34,13 +34,6 @@ void DependenciesTrackingManager::Invalidate(const std::shared_ptr<ValidateHandl
     handler->queued_ = handler;
 }
 
-void DependenciesTrackingManager::Invalidate(std::shared_ptr<ValidateHandler>&& handler) {
-    if (handler->IsInList()) return;
-    QueueFor(*handler).Push(handler.get());
-    ValidateHandler& queued = *handler;
-    queued.queued_ = std::move(handler);
-}
-
 DoubleLinkList<ValidateHandler>& DependenciesTrackingManager::WaitForNextPass() {
     // Named by the call stack of what queues it: its own write, when it keeps queueing itself.
     std::optional<lua::CallStack> stack;
