@@ -1,6 +1,5 @@
 // The cost of the interop layer against the bare C API doing the same work.
-#include <benchmark/benchmark.h>
-
+#include "BenchSupport.h"
 #include "Framework/Lua/LuaMap.h"
 #include "platform/lua/Function.h"
 #include "platform/lua/State.h"
@@ -84,4 +83,10 @@ BENCHMARK(BM_ToDebugString_Table1000);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return bench_support::RunWithRatios(
+        argc, argv,
+        {
+            {"converted callback / bare lua_pcall", "BM_Callback_Converted", "BM_Callback_BarePcall", 1.15},
+        });
+}

@@ -131,7 +131,7 @@ int main(int argc, char** argv) {
         argc, argv,
         {
             {"one write, 10,000 readers and the pass / 10,000 lua_pcall", "BM_WriteAndPass", "BM_PcallBaseline",
-             1.25},
+             1.2},
             {"one write, 10,000 readers and the pass / 10,000 LuaMap::Call", "BM_WriteAndPass",
              "BM_LuaMapCallBaseline", 0},
             {"10,000 LuaMap::Call / 10,000 lua_pcall", "BM_LuaMapCallBaseline", "BM_PcallBaseline", 0},

@@ -85,6 +85,8 @@ std::exception_ptr WithStack(lua_State* L, int index, int level) {
     return std::make_exception_ptr(std::move(error));
 }
 
+}  // namespace
+
 // Runs at the point of error, before the stack unwinds.
 int MessageHandler(lua_State* L) {
     try {
@@ -94,8 +96,6 @@ int MessageHandler(lua_State* L) {
     }
     return 1;
 }
-
-}  // namespace
 
 void PushError(lua_State* L, const std::exception_ptr& error) {
     try {
@@ -135,10 +135,18 @@ void ProtectedCall(lua_State* L, int nargs, int nresults) {
     lua_remove(L, handler);
 }
 
-void PushMessageHandler(lua_State* L) { lua_pushcfunction(L, MessageHandler); }
+void ThrowCallError(lua_State* L) { std::rethrow_exception(ToException(L)); }
 
-void ProtectedCall(lua_State* L, int nargs, int nresults, int handler) {
-    if (lua_pcall(L, nargs, nresults, handler) != LUA_OK) std::rethrow_exception(ToException(L));
+KeptMessageHandler::KeptMessageHandler(lua_State* L) : previous_(detail::keptHandler) {
+    if (L == nullptr) return;
+    PushMessageHandler(L);
+    kept_ = {L, lua_gettop(L)};
+    detail::keptHandler = kept_;
+}
+
+KeptMessageHandler::~KeptMessageHandler() {
+    if (kept_.L != nullptr) lua_remove(kept_.L, kept_.index);
+    detail::keptHandler = previous_;
 }
 
 int Resume(lua_State* co, lua_State* from, int nargs) {

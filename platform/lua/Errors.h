@@ -21,10 +21,49 @@ void PushError(lua_State* L, const std::exception_ptr& error);
 // a host error thrown inside is rethrown unchanged.
 void ProtectedCall(lua_State* L, int nargs, int nresults);
 
+// The message handler that captures the Lua call stack at the point of error.
+int MessageHandler(lua_State* L);
+inline void PushMessageHandler(lua_State* L) { lua_pushcfunction(L, MessageHandler); }
+
+// After a failed lua_pcall: takes the error value off the stack and throws
+// the exception it stands for.
+[[noreturn]] void ThrowCallError(lua_State* L);
+
 // The same for a caller that pushed the message handler itself, at `handler`,
 // below the function: cheaper on a hot path. The handler stays on the stack.
-void PushMessageHandler(lua_State* L);
-void ProtectedCall(lua_State* L, int nargs, int nresults, int handler);
+inline void ProtectedCall(lua_State* L, int nargs, int nresults, int handler) {
+    if (lua_pcall(L, nargs, nresults, handler) != LUA_OK) [[unlikely]] ThrowCallError(L);
+}
+
+namespace detail {
+// Where the message handler kept for calls from the running frame is.
+struct KeptHandlerSlot {
+    lua_State* L = nullptr;
+    int index = 0;
+};
+inline KeptHandlerSlot keptHandler;
+}  // namespace detail
+
+// A message handler kept on the stack of one frame for a run of calls from
+// it (a validation pass, a batch of callbacks), so that each call need not
+// push its own. Calls on another thread, or from a host function entered
+// meanwhile (a frame of its own), do not see it.
+class KeptMessageHandler {
+public:
+    // Pushes the handler onto `L`; with no state (null) it keeps nothing.
+    explicit KeptMessageHandler(lua_State* L);
+    // Takes the handler off the stack again.
+    ~KeptMessageHandler();
+    KeptMessageHandler(const KeptMessageHandler&) = delete;
+    KeptMessageHandler& operator=(const KeptMessageHandler&) = delete;
+
+    // Where the handler kept for calls on `L` from the running frame is; 0 when none is.
+    static int IndexOn(lua_State* L) { return detail::keptHandler.L == L ? detail::keptHandler.index : 0; }
+
+private:
+    detail::KeptHandlerSlot kept_;
+    detail::KeptHandlerSlot previous_;
+};
 
 // Resumes coroutine `co` with `nargs` values on its stack. Returns LUA_OK when
 // it finished or LUA_YIELD, its results then alone on its stack (take them off

@@ -26,15 +26,25 @@ inline lua_State* runningThread = nullptr;
 
 inline lua_State* RunningThread() { return detail::runningThread; }
 
+// A host function's frame: its thread runs, and a message handler kept by an
+// outer frame is out of its reach.
 class RunningThreadScope {
 public:
-    explicit RunningThreadScope(lua_State* L) : previous_(detail::runningThread) { detail::runningThread = L; }
-    ~RunningThreadScope() { detail::runningThread = previous_; }
+    explicit RunningThreadScope(lua_State* L)
+        : previous_(detail::runningThread), outerHandler_(detail::keptHandler) {
+        detail::runningThread = L;
+        detail::keptHandler = {};
+    }
+    ~RunningThreadScope() {
+        detail::runningThread = previous_;
+        detail::keptHandler = outerHandler_;
+    }
     RunningThreadScope(const RunningThreadScope&) = delete;
     RunningThreadScope& operator=(const RunningThreadScope&) = delete;
 
 private:
     lua_State* previous_;
+    detail::KeptHandlerSlot outerHandler_;
 };
 
 template <class Body>

@@ -22,6 +22,10 @@ struct LuaTypeName {
     static constexpr const char* value = T::kLuaName;
 };
 
+// Makes the host callback of signature Sig that calls a Lua function.
+template <class Sig>
+struct ConverterOf;
+
 // The static home of the one Lua state of the process: its globals and
 // registered types, the calls of the system into Lua, the workers and the
 // texts of values and errors for the log.
@@ -162,21 +166,12 @@ public:
     // call stack and passed on. Returns the first result.
     template <class... A>
     static lua::Ref Call(const lua::Ref& function, const A&... args) {
-        lua_State* L = Thread();
-        const int handler = PushCallee(L, function);
-        lua::Push(L, args...);
-        CallPushed(L, handler, sizeof...(A), 1);
-        lua::Ref result = lua::Ref::Pop(L);
-        lua_pop(L, 1);  // the message handler
-        return result;
+        return CallFirstResult<Callee::kUntested>(function, args...);
     }
     // As Call, for a caller that needs no result: it is not taken out of Lua.
     template <class... A>
     static void CallForEffect(const lua::Ref& function, const A&... args) {
-        lua_State* L = Thread();
-        const int handler = PushCallee(L, function);
-        lua::Push(L, args...);
-        CallPushed(L, handler, sizeof...(A), 0);
+        CallNoResult<Callee::kUntested>(function, args...);
     }
     // Calls the global `functionName`; "Missing global function <name>" when it is nil.
     template <class... A>
@@ -216,12 +211,54 @@ public:
 
 private:
     template <class Sig>
+    friend struct ConverterOf;
+    template <class Sig>
     static void InstallConverter();
 
-    // Pushes the message handler and the function; returns the handler's index.
-    static int PushCallee(lua_State* L, const lua::Ref& function);
-    // Leaves `nresults` results above the handler, or with none the handler goes too.
-    static void CallPushed(lua_State* L, int handler, int nargs, int nresults);
+    // What a call knows of the value it calls: nothing yet, or that it holds
+    // a function (a converted callback's, tested when it was converted).
+    enum class Callee { kUntested, kFunction };
+    template <Callee kCallee, class... A>
+    static lua::Ref CallFirstResult(const lua::Ref& function, const A&... args) {
+        lua_State* L = Thread();
+        const int kept = lua::KeptMessageHandler::IndexOn(L);
+        PushCallee<kCallee>(L, function, kept);
+        lua::Push(L, args...);
+        CallPushed(L, kept, sizeof...(A), 1);
+        lua::Ref result = lua::Ref::Pop(L);
+        if (kept == 0) lua_pop(L, 1);  // the call's own message handler
+        return result;
+    }
+    template <Callee kCallee, class... A>
+    static void CallNoResult(const lua::Ref& function, const A&... args) {
+        lua_State* L = Thread();
+        const int kept = lua::KeptMessageHandler::IndexOn(L);
+        PushCallee<kCallee>(L, function, kept);
+        lua::Push(L, args...);
+        CallPushed(L, kept, sizeof...(A), 0);
+        if (kept == 0) lua_pop(L, 1);
+    }
+
+    // Pushes the function, and below it a message handler of the call's own
+    // unless the running frame keeps one (at `kept`).
+    template <Callee kCallee>
+    static void PushCallee(lua_State* L, const lua::Ref& function, int kept) {
+        if (kept == 0) lua::PushMessageHandler(L);
+        function.Push(L);
+        if constexpr (kCallee == Callee::kUntested) {
+            if (lua_type(L, -1) != LUA_TFUNCTION) [[unlikely]] RefuseCallee(L, kept);
+        }
+    }
+    [[noreturn]] static void RefuseCallee(lua_State* L, int kept);
+    // Calls the pushed function; leaves `nresults` results, and the call's
+    // own message handler below them.
+    static void CallPushed(lua_State* L, int kept, int nargs, int nresults) {
+        const int handler = kept != 0 ? kept : -(nargs + 2);
+        if (lua_pcall(L, nargs, nresults, handler) != LUA_OK) [[unlikely]] CallFailed(L, kept);
+    }
+    // Logs a script error with its call stack, takes the error value and the
+    // call's own message handler off the stack and throws the error.
+    [[noreturn]] static void CallFailed(lua_State* L, int kept);
     static lua::Ref GlobalFunction(const std::string& name);
     static void RunInWorker(const std::function<void()>& call);
     static void RegisterLogGlobals();
@@ -241,16 +278,16 @@ private:
     static bool initialized_;
 };
 
-template <class Sig>
-struct ConverterOf;
 template <class R, class... A>
 struct ConverterOf<R(A...)> {
+    // `function` holds a Lua function: the converter runs only for one.
     static std::function<R(A...)> Make(lua::Ref function) {
         return [function = std::move(function)](A... args) -> R {
             if constexpr (std::is_void_v<R>) {
-                LuaMap::CallForEffect(function, args...);
+                LuaMap::CallNoResult<LuaMap::Callee::kFunction>(function, args...);
             } else {
-                return lua::Convert<R>(LuaMap::Thread(), LuaMap::Call(function, args...));
+                return lua::Convert<R>(LuaMap::Thread(),
+                                       LuaMap::CallFirstResult<LuaMap::Callee::kFunction>(function, args...));
             }
         };
     }

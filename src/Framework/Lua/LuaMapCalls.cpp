@@ -27,28 +27,20 @@ void PushWorkerGlobal(lua_State* L, const char* name) {
 
 }  // namespace
 
-int LuaMap::PushCallee(lua_State* L, const lua::Ref& function) {
-    lua::PushMessageHandler(L);
-    function.Push(L);
-    if (!lua_isfunction(L, -1)) {
-        lua_pop(L, 2);
-        throw std::invalid_argument("the value to call holds no Lua function");
-    }
-    return lua_gettop(L) - 1;
+void LuaMap::RefuseCallee(lua_State* L, int kept) {
+    lua_pop(L, kept != 0 ? 1 : 2);
+    throw std::invalid_argument("the value to call holds no Lua function");
 }
 
-void LuaMap::CallPushed(lua_State* L, int handler, int nargs, int nresults) {
+void LuaMap::CallFailed(lua_State* L, int kept) {
+    if (kept == 0) lua_remove(L, -2);  // the message handler, below the error value
+    std::exception_ptr error = lua::ToException(L);
     try {
-        lua::ProtectedCall(L, nargs, nresults, handler);
-    } catch (const lua::ScriptError& error) {
-        lua_settop(L, handler - 1);
-        OutputError(ErrorText(error));
-        throw;
-    } catch (...) {
-        lua_settop(L, handler - 1);
+        std::rethrow_exception(error);
+    } catch (const lua::ScriptError& scriptError) {
+        OutputError(ErrorText(scriptError));
         throw;
     }
-    if (nresults == 0) lua_pop(L, 1);
 }
 
 lua::Ref LuaMap::GlobalFunction(const std::string& name) {

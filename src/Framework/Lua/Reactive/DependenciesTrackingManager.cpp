@@ -12,23 +12,29 @@ namespace Reactive {
 
 using OrvexGames::LuaMap;
 
+namespace {
+
+// Runs the handler with `tracking` (the manager's CurrentlyTracking) set to it,
+// and puts back what was there however the run ends.
+inline void RunTracked(std::shared_ptr<ValidateHandler>& tracking, const std::shared_ptr<ValidateHandler>& handler) {
+    struct Restore {
+        std::shared_ptr<ValidateHandler>& slot;
+        std::shared_ptr<ValidateHandler> kept;
+        ~Restore() { slot = std::move(kept); }
+    } restore{tracking, std::exchange(tracking, handler)};
+    ++handler->Generation;
+    handler->Validate();
+}
+
+}  // namespace
+
 void DependenciesTrackingManager::Invalidate(const std::shared_ptr<ValidateHandler>& handler) {
     if (handler->IsInList()) return;
     QueueFor(*handler).Push(handler.get());
     handler->queued_ = handler;
 }
 
-void DependenciesTrackingManager::Invalidate(std::shared_ptr<ValidateHandler>&& handler) {
-    if (handler->IsInList()) return;
-    QueueFor(*handler).Push(handler.get());
-    ValidateHandler& queued = *handler;
-    queued.queued_ = std::move(handler);
-}
-
-DoubleLinkList<ValidateHandler>& DependenciesTrackingManager::QueueFor(const ValidateHandler& handler) {
-    if (handler.runsInPass_ < kMaxRunsPerPass || handler.pass_ != passes_ || validating_ == 0) {
-        return validateHandlers_;
-    }
+DoubleLinkList<ValidateHandler>& DependenciesTrackingManager::WaitForNextPass() {
     // Named by the call stack of what queues it: its own write, when it keeps queueing itself.
     std::optional<lua::CallStack> stack;
     if (lua_State* L = LuaMap::Thread()) stack = lua::CaptureStack(L, 0);
@@ -69,6 +75,8 @@ void DependenciesTrackingManager::Validate() {
             --manager.validating_;
         }
     } end{*this};
+    // One message handler for every Lua call of the pass.
+    const lua::KeptMessageHandler messageHandler(LuaMap::Thread());
     while (ValidateHandler* next = validateHandlers_.Pop()) {
         if (next->pass_ != passes_) {
             next->pass_ = passes_;
@@ -76,7 +84,7 @@ void DependenciesTrackingManager::Validate() {
         }
         ++next->runsInPass_;
         const std::shared_ptr<ValidateHandler> handler = std::move(next->queued_);
-        ValidateInternal(handler);
+        RunTracked(CurrentlyTracking, handler);
     }
 }
 
@@ -85,13 +93,7 @@ void DependenciesTrackingManager::RequeueWaiting() {
 }
 
 void DependenciesTrackingManager::ValidateInternal(const std::shared_ptr<ValidateHandler>& handler) {
-    struct Restore {
-        std::shared_ptr<ValidateHandler>& slot;
-        std::shared_ptr<ValidateHandler> kept;
-        ~Restore() { slot = std::move(kept); }
-    } restore{CurrentlyTracking, std::exchange(CurrentlyTracking, handler)};
-    ++handler->Generation;
-    handler->Validate();
+    RunTracked(CurrentlyTracking, handler);
 }
 
 void DependenciesTrackingManager::Release() {

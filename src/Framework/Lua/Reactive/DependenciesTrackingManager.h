@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "Framework/Lua/Reactive/DoubleLinkList.h"
 #include "Framework/Lua/Reactive/ValidateHandler.h"
@@ -23,8 +24,14 @@ public:
 
     // Queues the handler unless it is queued already.
     void Invalidate(const std::shared_ptr<ValidateHandler>& handler);
-    // The same, taking over the caller's share of the handler for the queue.
-    void Invalidate(std::shared_ptr<ValidateHandler>&& handler);
+    // The same, taking over the caller's share of the handler for the queue:
+    // what a write does for each of its readers.
+    void Invalidate(std::shared_ptr<ValidateHandler>&& handler) {
+        if (handler->IsInList()) return;
+        QueueFor(*handler).Push(handler.get());
+        ValidateHandler& queued = *handler;
+        queued.queued_ = std::move(handler);
+    }
     // Takes the handler out of the queue when it is there.
     void CancelValidation(ValidateHandler& handler);
     // Disarms the handler for good: no record made before the stop queues it again.
@@ -49,7 +56,14 @@ public:
 private:
     // The queue a handler to be queued joins: the validation queue, or the
     // handlers waiting for the next pass when it has run its most in this one.
-    DoubleLinkList<ValidateHandler>& QueueFor(const ValidateHandler& handler);
+    DoubleLinkList<ValidateHandler>& QueueFor(const ValidateHandler& handler) {
+        if (handler.runsInPass_ < kMaxRunsPerPass || handler.pass_ != passes_ || validating_ == 0) [[likely]] {
+            return validateHandlers_;
+        }
+        return WaitForNextPass();
+    }
+    // Logs that a handler has run its most in this pass; the queue it joins.
+    DoubleLinkList<ValidateHandler>& WaitForNextPass();
     // The handlers waiting for the next pass go back into the validation queue.
     void RequeueWaiting();
 

@@ -32,6 +32,33 @@ TEST_F(ReactiveLuaCallbackTest, AScriptErrorIsLoggedWithItsCallStackAndEndsThePa
     EXPECT_EQ(Run("return ran"), "");
 }
 
+TEST_F(ReactiveLuaCallbackTest, EveryCallOfAPassLogsItsErrorWithItsOwnStackAndThePassLeavesTheStackAsItWas) {
+    // A host function called by a handler calls back into Lua: a call from a frame of its own.
+    LuaMap::RegisterFunction("relay", [](const std::function<void()>& callback) { callback(); });
+    Run("function inner()\n  error('inner', 0)\nend\n"
+        "function outer()\n  pcall(relay, inner)\nend\n"
+        "function fails()\n  error('outer', 0)\nend",
+        "shell/handlers");
+    Reactive("outer");
+    Reactive("function() ran = true end");
+    Reactive("fails");
+    lua_State* L = LuaMap::Lua();
+    lua_pushliteral(L, "below the pass");
+    const int top = lua_gettop(L);
+    EXPECT_THROW(Pass(), lua::ScriptError);
+    EXPECT_EQ(lua_gettop(L), top);
+    EXPECT_STREQ(lua_tostring(L, -1), "below the pass");
+    lua_pop(L, 1);
+    EXPECT_EQ(Run("return ran"), "true");
+    const std::string inner = "inner\nerror (at unknown)\nunknown (at shell/handlers:2)\nunknown (at unknown)\n"
+                              "pcall (at unknown)\nunknown (at shell/handlers:5)\n";
+    const std::string outer = "outer\nerror (at unknown)\nunknown (at shell/handlers:8)\n";
+    EXPECT_EQ(log.Entries(), (std::vector<LogEntry>{{Level::Error, inner},
+                                                    {Level::Info, inner},
+                                                    {Level::Error, outer},
+                                                    {Level::Info, outer}}));
+}
+
 TEST_F(ReactiveLuaCallbackTest, AValueThatIsNoFunctionFailsOnlyWhenRun) {
     auto handler = std::make_shared<ReactiveLuaCallback>(LuaMap::ToLua(5));
     Manager().Invalidate(handler);
