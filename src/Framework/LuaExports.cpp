@@ -40,6 +40,7 @@
 #include "platform/engine/scene/SpriteRenderer.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/ColorBlock.h"
 #include "platform/engine/ui/GridLayoutGroup.h"
 #include "platform/engine/ui/HorizontalLayoutGroup.h"
 #include "platform/engine/ui/Image.h"
@@ -48,6 +49,7 @@
 #include "platform/engine/ui/ScrollRect.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/Toggle.h"
+#include "platform/engine/ui/UiAction.h"
 #include "platform/engine/ui/VerticalLayoutGroup.h"
 #include "platform/engine/video/VideoPlayer.h"
 #include "platform/engine/values/Bounds.h"
@@ -94,7 +96,7 @@ const LuaExports::Entry kEntries[] = {
     {8, "Vec4", Kind::NamedType, &Type<engine::Vector3>},
     {9, "Vec3", Kind::NamedType, &Type<engine::Vector3>},
     {10, "Vec2", Kind::NamedType, &Type<engine::Vector2>},
-    {11, "engine.UI.Action", Kind::UnnamedType, nullptr},
+    {11, "engine.UI.Action", Kind::UnnamedType, &Type<engine::UiAction>},
     {12, "Time", Kind::NamedType, &Type<engine::Time>},
     {13, "Timer", Kind::NamedType, &Type<OrvexGames::Timer>},
     {14, "TimerTask", Kind::NamedType, &Type<OrvexGames::TimerTask>},
@@ -108,7 +110,7 @@ const LuaExports::Entry kEntries[] = {
     {22, "Physics2D", Kind::NamedType, nullptr},
     {23, "Button", Kind::NamedType, &Type<engine::Button>},
     {24, "Toggle", Kind::NamedType, &Type<engine::Toggle>},
-    {25, "engine.UI.ColorBlock", Kind::UnnamedType, nullptr},
+    {25, "engine.UI.ColorBlock", Kind::UnnamedType, &Type<engine::ColorBlock>},
     {26, "ParticleFX", Kind::NamedType, nullptr},
     {27, "engine.Color", Kind::UnnamedType, &Type<engine::Color>},
     {28, "TweenTool", Kind::NamedType, nullptr},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/scene/Component.h"
+#include "platform/engine/ui/ColorBlock.h"
 
 namespace engine {
 
@@ -12,9 +13,12 @@ public:
     void SetInteractable(bool interactable) { interactable_ = interactable; }
     // Interactable and enabled on an active object: the user can reach it.
     bool IsInteractable() const noexcept { return interactable_ && isActiveAndEnabled(); }
+    const ColorBlock& colors() const noexcept { return colors_; }
+    void SetColors(const ColorBlock& colors) { colors_ = colors; }
 
 private:
     bool interactable_ = true;
+    ColorBlock colors_;
 };
 
 }  // namespace engine

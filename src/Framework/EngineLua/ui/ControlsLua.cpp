@@ -1,22 +1,44 @@
+#include <functional>
 #include <string>
 #include <utility>
 
 #include "Framework/EngineLua/scene/SceneLua.h"
 #include "Framework/EngineLua/ui/UiLua.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/ColorBlock.h"
 #include "platform/engine/ui/Dropdown.h"
 #include "platform/engine/ui/InputField.h"
 #include "platform/engine/ui/ScrollRect.h"
 #include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/Toggle.h"
+#include "platform/engine/ui/UiAction.h"
 
 namespace engine {
 
 void DescribeLuaType(lua::Class<Selectable>& type) {
     OrvexGames::InheritLuaType<Component>(type);
     type.Property(
-        "interactable", [](const Selectable& s) { return s.interactable(); },
-        [](Selectable& s, bool on) { s.SetInteractable(on); });
+            "interactable", [](const Selectable& s) { return s.interactable(); },
+            [](Selectable& s, bool on) { s.SetInteractable(on); })
+        .Property(
+            "colors", [](const Selectable& s) { return s.colors(); },
+            [](Selectable& s, const ColorBlock& colors) { s.SetColors(colors); });
+}
+
+void DescribeLuaType(lua::Class<ColorBlock>& type) {
+    type.Constructor([] { return ColorBlock(); })
+        .Property("normalColor", &ColorBlock::normalColor)
+        .Property("highlightedColor", &ColorBlock::highlightedColor)
+        .Property("pressedColor", &ColorBlock::pressedColor)
+        .Property("selectedColor", &ColorBlock::selectedColor)
+        .Property("disabledColor", &ColorBlock::disabledColor)
+        .Property("colorMultiplier", &ColorBlock::colorMultiplier)
+        .Property("fadeDuration", &ColorBlock::fadeDuration);
+}
+
+void DescribeLuaType(lua::Class<UiAction>& type) {
+    type.Constructor([](std::function<void()> action) { return UiAction(std::move(action)); })
+        .Method("Invoke", &UiAction::Invoke);
 }
 
 void DescribeLuaType(lua::Class<Button>& type) { OrvexGames::InheritLuaType<Selectable>(type); }

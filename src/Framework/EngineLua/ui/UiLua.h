@@ -8,6 +8,7 @@ namespace engine {
 class AspectRatioFitter;
 class Button;
 class Canvas;
+struct ColorBlock;
 class Dropdown;
 class Graphic;
 class GridLayoutGroup;
@@ -21,6 +22,7 @@ class Selectable;
 class Slider;
 class Text;
 class Toggle;
+class UiAction;
 class UiText;
 class VerticalLayoutGroup;
 class WorldText;
@@ -45,11 +47,20 @@ ENGINE_LUA_TYPE_NAME(Toggle)
 ENGINE_LUA_TYPE_NAME(UiText)
 ENGINE_LUA_TYPE_NAME(VerticalLayoutGroup)
 ENGINE_LUA_TYPE_NAME(WorldText)
+template <>
+struct OrvexGames::LuaTypeName<engine::ColorBlock> {
+    static constexpr const char* value = "engine.UI.ColorBlock";
+};
+template <>
+struct OrvexGames::LuaTypeName<engine::UiAction> {
+    static constexpr const char* value = "engine.UI.Action";
+};
 
 namespace engine {
 void DescribeLuaType(lua::Class<AspectRatioFitter>& type);
 void DescribeLuaType(lua::Class<Button>& type);
 void DescribeLuaType(lua::Class<Canvas>& type);
+void DescribeLuaType(lua::Class<ColorBlock>& type);
 void DescribeLuaType(lua::Class<Dropdown>& type);
 void DescribeLuaType(lua::Class<Graphic>& type);
 void DescribeLuaType(lua::Class<GridLayoutGroup>& type);
@@ -63,6 +74,7 @@ void DescribeLuaType(lua::Class<Selectable>& type);
 void DescribeLuaType(lua::Class<Slider>& type);
 void DescribeLuaType(lua::Class<Text>& type);
 void DescribeLuaType(lua::Class<Toggle>& type);
+void DescribeLuaType(lua::Class<UiAction>& type);
 void DescribeLuaType(lua::Class<UiText>& type);
 void DescribeLuaType(lua::Class<VerticalLayoutGroup>& type);
 void DescribeLuaType(lua::Class<WorldText>& type);
