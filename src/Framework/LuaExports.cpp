@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Config/Config.h"
+#include "Framework/EngineLua/UnlistedTypesLua.h"
 #include "Framework/EngineLua/audio/AudioLua.h"
 #include "Framework/EngineLua/device/DeviceLua.h"
 #include "Framework/EngineLua/frame/FrameLua.h"
@@ -329,6 +330,7 @@ const LuaExports::Entry kEntries[] = {
     {235, "SET_CLIPBOARD_TEXT", Kind::TypedFunction, &Function<&services::SetClipboardText>},
     {236, "IOS_RequestAuthorizationTracking", Kind::TypedFunction, nullptr},
     {237, "IOS_AuthorizationTrackingStatus", Kind::TypedFunction, nullptr},
+    {0, "EngineLua.UnlistedTypes", Kind::Step, &Step<&engine::RegisterUnlistedLuaTypes>},
     {0, "ComponentTweens", Kind::ExtensionType, nullptr},
     {0, "VectorExtensions", Kind::ExtensionType, &Extension<OrvexGames::VectorExtensions>},
     {0, "ReactiveState.RegisterLuaExports", Kind::Step, &Step<&Reactive::ReactiveState::RegisterLuaExports>},

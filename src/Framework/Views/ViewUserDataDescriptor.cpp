@@ -1,19 +1,11 @@
 #include "Framework/Views/ViewUserDataDescriptor.h"
 
-#include "Framework/Lua/LuaMap.h"
 #include "Framework/Localization/LocalizeIt.h"
+#include "Framework/Lua/LuaMap.h"
 #include "Framework/Views/GameObjectLifetimeCallback.h"
 #include "Framework/Views/View.h"
 #include "platform/content/ComponentKinds.h"
 #include "platform/content/TemplateReferences.h"
-#include "Framework/EngineLua/audio/AudioLua.h"
-#include "Framework/EngineLua/ui/UiLua.h"
-#include "platform/engine/audio/AudioSource.h"
-#include "platform/engine/ui/AspectRatioFitter.h"
-#include "platform/engine/ui/Dropdown.h"
-#include "platform/engine/ui/Slider.h"
-#include "platform/engine/ui/UiText.h"
-#include "platform/engine/ui/WorldText.h"
 #include "platform/lua/TypeTable.h"
 
 using OrvexGames::LuaMap;
@@ -29,14 +21,6 @@ void ViewUserDataDescriptor::Publish(const char* key) {
     CallMetamethod().Push(L);
     lua::TypeTable::SetMetamethod(L, lua::TypeOf<View>(), "__call");
     type.Global(key);
-    // Controls that views hand to scripts but that have no row of their own
-    // reach Lua as their own kinds, under their full names.
-    LuaMap::RegisterType<engine::UiText>();
-    LuaMap::RegisterType<engine::WorldText>();
-    LuaMap::RegisterType<engine::Dropdown>();
-    LuaMap::RegisterType<engine::Slider>();
-    LuaMap::RegisterType<engine::AspectRatioFitter>();
-    LuaMap::RegisterType<engine::AudioSource>();
     // Templates may carry the lifetime callback (scripts set its function) and
     // mark texts for translation.
     content::ComponentKinds::Register<GameObjectLifetimeCallback>("GameObjectLifetimeCallback");

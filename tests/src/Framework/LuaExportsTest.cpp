@@ -58,7 +58,7 @@ TEST_F(LuaExportsTest, EntriesAreInTheirOneOrderAndEachPublishedGlobalHasItsKind
     }
     EXPECT_EQ(expected, 238);
     // Each step after the entry it follows.
-    EXPECT_EQ(steps, (std::vector<std::string>{"227 coroutine.resume", "237 ComponentTweens",
+    EXPECT_EQ(steps, (std::vector<std::string>{"227 coroutine.resume", "237 EngineLua.UnlistedTypes", "237 ComponentTweens",
                                                "237 VectorExtensions", "237 ReactiveState.RegisterLuaExports",
                                                "237 ProjectServices.RegisterLua"}));
     EXPECT_TRUE(log.Entries().empty());
