@@ -4,18 +4,13 @@
 // per iteration), and the binding call view("Title", "Hi") against a no-op
 // host function taking the same arguments (target: at most 3 times).
 #include "BenchSupport.h"
+#include "ViewsBench.h"
 
-#include <filesystem>
-#include <memory>
 #include <string>
 
 #include "Framework/Lua/LuaMap.h"
-#include "Framework/LuaExports.h"
 #include "Framework/Views/View.h"
-#include "platform/content/ContentSystem.h"
-#include "platform/engine/frame/Engine.h"
 #include "platform/engine/scene/GameObject.h"
-#include "platform/http/HttpClient.h"
 #include "platform/lua/Errors.h"
 #include "platform/lua/State.h"
 
@@ -36,56 +31,14 @@ std::string TemplateOf(int controls) {
     return text + "]}";
 }
 
-// An engine, the shell's Lua API, the UI root and the two templates loaded.
-class Setup {
-public:
-    Setup() : content_(http_, folder_ / "cache") {
-        std::filesystem::create_directories(folder_);
-        Write("small.json", TemplateOf(200));
-        Write("large.json", TemplateOf(2000));
-        Write("catalog.json", R"({"entries": [
-            {"key": "small", "file": "small.json", "kind": "template"},
-            {"key": "large", "file": "large.json", "kind": "template"}]})");
-        engine_.AddPump([this] { content_.Update(); });
-        LuaExports::Export();
-        ui_ = engine::GameObject::Create("UI", engine::TransformKind::Rect);
-        View::Init(ui_);
-        catalog_ = content_.LoadCatalog((folder_ / "catalog.json").string());
-        while (!catalog_->IsDone()) engine_.Tick(0.0f);
-        small = content_.LoadTemplate("small");
-        large = content_.LoadTemplate("large");
-        while (!small->IsDone() || !large->IsDone()) engine_.Tick(0.0f);
-    }
-    ~Setup() {
-        engine::Object::DestroyImmediate(ui_);
-        small.reset();
-        large.reset();
-        LuaMap::Close();
-        std::filesystem::remove_all(folder_);
-    }
-
-    engine::GameObject* ui() const { return ui_; }
-    std::shared_ptr<content::TemplateOperation> small;
-    std::shared_ptr<content::TemplateOperation> large;
-
-private:
-    void Write(const std::string& name, const std::string& text) {
-        std::FILE* file = std::fopen((folder_ / name).c_str(), "wb");
-        std::fwrite(text.data(), 1, text.size(), file);
-        std::fclose(file);
-    }
-
-    std::filesystem::path folder_ = std::filesystem::temp_directory_path() / "native-shell-bench-views";
-    engine::Engine engine_;
-    http::HttpClient http_;
-    content::ContentSystem content_;
-    engine::GameObject* ui_ = nullptr;
-    std::shared_ptr<content::CatalogOperation> catalog_;
-};
+// The two templates loaded.
+bench_support::ViewsWorld World() {
+    return bench_support::ViewsWorld("native-shell-bench-views", {{"small", TemplateOf(200)}, {"large", TemplateOf(2000)}});
+}
 
 void ShowPreloaded(benchmark::State& state, bool large) {
-    Setup setup;
-    const auto& handle = large ? *setup.large : *setup.small;
+    const auto world = World();
+    const auto& handle = world.Loaded(large ? "large" : "small");
     const int shows = large ? 1 : 10;
     for (auto _ : state) {
         for (int i = 0; i < shows; ++i) {
@@ -96,12 +49,12 @@ void ShowPreloaded(benchmark::State& state, bool large) {
 }
 
 void InstantiateTemplate(benchmark::State& state, bool large) {
-    Setup setup;
-    const content::Template& loaded = *(large ? setup.large : setup.small)->Result();
+    const auto world = World();
+    const content::Template& loaded = *world.Loaded(large ? "large" : "small").Result();
     const int shows = large ? 1 : 10;
     for (auto _ : state) {
         for (int i = 0; i < shows; ++i) {
-            engine::GameObject* object = loaded.Instantiate(setup.ui()->transform());
+            engine::GameObject* object = loaded.Instantiate(world.ui()->transform());
             object->SetActive(true);
             engine::Object::DestroyImmediate(object);
         }
@@ -114,10 +67,10 @@ void BM_ShowPreloaded2000(benchmark::State& state) { ShowPreloaded(state, true);
 void BM_InstantiateTemplate2000(benchmark::State& state) { InstantiateTemplate(state, true); }
 
 void RunLoop(benchmark::State& state, const std::string& call) {
-    Setup setup;
+    const auto world = World();
     LuaMap::RegisterFunction("noop", [](const lua::Ref&, const std::string&, const std::string&) {});
     lua_State* L = LuaMap::Lua();
-    lua::Ref view = LuaMap::ToLua(View::Instantiate(*setup.small, "small", false));
+    lua::Ref view = LuaMap::ToLua(View::Instantiate(world.Loaded("small"), "small", false));
     view.Push(L);
     lua_setglobal(L, "view");
     lua::Compile(L, "return function() for i = 1, " + std::to_string(kLoopCalls) + " do " + call + " end end", "bench");
