@@ -88,6 +88,19 @@ void ReadComponents(const Field& field, std::string_view key, const char* const 
     }
 }
 
+// A whole number in 32 bits, or the reader's type error.
+bool ReadInt(const Field& field, std::string_view key, int& res, bool throwOnTypeMismatch) {
+    res = 0;
+    const lua_Number whole = field.Type() == LUA_TNUMBER ? std::trunc(field.Number()) : NAN;
+    // NaN fails both comparisons, so it is refused with the rest.
+    if (!(whole >= std::numeric_limits<int>::min() && whole <= std::numeric_limits<int>::max())) {
+        return Mismatch(field, throwOnTypeMismatch,
+                        "'" + std::string(key) + "' field expected to be int got ");
+    }
+    res = static_cast<int>(whole);
+    return true;
+}
+
 }  // namespace
 
 bool LuaValueReader::TryReadFloat(ITableLikeWrapper& table, std::string_view key, float& res,
@@ -134,21 +147,12 @@ bool LuaValueReader::TryReadString(ITableLikeWrapper& table, std::string_view ke
 
 bool LuaValueReader::TryReadInt(ITableLikeWrapper& table, std::string_view key, int& res,
                                 bool throwOnTypeMismatch) {
-    return TryReadInt(key, table.Get(key), res, throwOnTypeMismatch);
+    return ReadInt(Field(table, key), key, res, throwOnTypeMismatch);
 }
 
 bool LuaValueReader::TryReadInt(std::string_view key, const lua::Ref& val, int& res,
                                 bool throwOnTypeMismatch) {
-    const Field field(val);
-    res = 0;
-    const lua_Number whole = field.Type() == LUA_TNUMBER ? std::trunc(field.Number()) : NAN;
-    // NaN fails both comparisons, so it is refused with the rest.
-    if (!(whole >= std::numeric_limits<int>::min() && whole <= std::numeric_limits<int>::max())) {
-        return Mismatch(field, throwOnTypeMismatch,
-                        "'" + std::string(key) + "' field expected to be int got ");
-    }
-    res = static_cast<int>(whole);
-    return true;
+    return ReadInt(Field(val), key, res, throwOnTypeMismatch);
 }
 
 bool LuaValueReader::TryReadVector3(ITableLikeWrapper& table, std::string_view key, engine::Vector3& res,

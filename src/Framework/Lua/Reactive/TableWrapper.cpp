@@ -4,6 +4,7 @@
 
 #include "Framework/Lua/LuaMap.h"
 #include "platform/lua/ScriptError.h"
+#include "platform/lua/StackTop.h"
 
 namespace Reactive {
 
@@ -41,13 +42,9 @@ void TableWrapper::Push(lua_State* L, std::string_view s) {
 
 void TableWrapper::StringValuePairs(bool throwOnBadKey, std::string_view message, const PairVisitor& visit) {
     lua_State* L = LuaMap::Thread();
+    const lua::StackTop balance(L);
     table_.Push(L);
     const int table = lua_gettop(L);
-    struct Balance {
-        lua_State* L;
-        int top;
-        ~Balance() { lua_settop(L, top); }
-    } balance{L, table - 1};
     lua_pushnil(L);
     while (lua_next(L, table) != 0) {
         const int keyType = lua_type(L, -2);
