@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace services {
+
+// One of the device's cameras, as the device describes it.
+struct CameraDevice {
+    std::string name;
+    bool isFrontFacing = false;
+};
+
+}  // namespace services
