@@ -18,8 +18,10 @@ BarcodeDecoder::BarcodeDecoder() : hints_(std::make_unique<Hints>()) {
 
 BarcodeDecoder::~BarcodeDecoder() = default;
 
-std::optional<std::string> BarcodeDecoder::Decode(std::span<const std::uint8_t> rgba, int width, int height) const {
-    if (width <= 0 || height <= 0 || rgba.size() / 4 / static_cast<std::size_t>(width) < static_cast<std::size_t>(height)) {
+std::optional<std::string> BarcodeDecoder::Decode(std::span<const std::uint8_t> rgba, int width,
+                                                  int height) const {
+    if (width <= 0 || height <= 0 ||
+        rgba.size() / 4 / static_cast<std::size_t>(width) < static_cast<std::size_t>(height)) {
         return std::nullopt;
     }
     const ZXing::ImageView image(rgba.data(), width, height, ZXing::ImageFormat::RGBX);

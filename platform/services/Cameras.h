@@ -4,19 +4,19 @@
 #include <string>
 #include <vector>
 
-#include "platform/services/CameraDevice.h"
 #include "platform/services/CameraFrame.h"
+#include "platform/services/WebCamDevice.h"
 
 namespace services {
 
-class CameraTexture;
+class WebCamTexture;
 
 // The device's cameras. Headless, a camera delivers what it is shown: tests
 // and the desktop host list the devices and show each camera its pictures.
 class Cameras {
 public:
-    static const std::vector<CameraDevice>& Devices();
-    static void SetDevices(std::vector<CameraDevice> devices);
+    static const std::vector<WebCamDevice>& Devices();
+    static void SetDevices(std::vector<WebCamDevice> devices);
 
     // From now on the named camera delivers `frame` (nullptr: nothing yet, as
     // a camera that is still starting); textures playing it get it at once.
@@ -25,9 +25,9 @@ public:
     static std::shared_ptr<const CameraFrame> Current(const std::string& device);
 
 private:
-    friend class CameraTexture;
-    static void Attach(CameraTexture& texture);
-    static void Detach(const CameraTexture& texture);
+    friend class WebCamTexture;
+    static void Attach(WebCamTexture& texture);
+    static void Detach(const WebCamTexture& texture);
 };
 
 }  // namespace services

@@ -24,7 +24,9 @@
 #include "Framework/Lua/VectorExtensions.h"
 #include "Framework/MainLua.h"
 #include "Framework/Utils/LoadingStatus.h"
+#include "Framework/Utils/QRCodeScanner.h"
 #include "Framework/Utils/Timer.h"
+#include "Framework/Utils/WebCamComponent.h"
 #include "Framework/Views/View.h"
 #include "Framework/Views/ViewUserDataDescriptor.h"
 #include "platform/engine/device/Application.h"
@@ -56,6 +58,7 @@
 #include "platform/engine/values/Bounds.h"
 #include "platform/engine/values/DateTimeOffset.h"
 #include "platform/engine/values/RectOffset.h"
+#include "platform/services/WebCamDevice.h"
 
 using OrvexGames::LuaEnum;
 using OrvexGames::LuaMap;
@@ -299,9 +302,9 @@ const LuaExports::Entry kEntries[] = {
     {206, "UrlTextureCache", Kind::NamedType, nullptr},
     {207, "Web", Kind::NamedType, nullptr},
     {208, "WebResponse", Kind::NamedType, nullptr},
-    {209, "WebCamDevice", Kind::NamedType, nullptr},
-    {210, "WebCamComponent", Kind::NamedType, nullptr},
-    {211, "QRCodeScanner", Kind::NamedType, nullptr},
+    {209, "WebCamDevice", Kind::NamedType, &Type<services::WebCamDevice>},
+    {210, "WebCamComponent", Kind::NamedType, &OrvexGames::WebCamComponent::Publish},
+    {211, "QRCodeScanner", Kind::NamedType, &Type<OrvexGames::QRCodeScanner>},
     {212, "Config", Kind::NamedType, &Type<Config>},
     {213, "FilePicker", Kind::NamedType, nullptr},
     {214, "FileInfo", Kind::NamedType, nullptr},

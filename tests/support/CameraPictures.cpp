@@ -6,15 +6,17 @@
 namespace testing_support {
 
 services::CameraFrame PlainPicture(int width, int height, std::uint8_t grey) {
-    services::CameraFrame picture{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4, grey)};
+    services::CameraFrame picture{
+        width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4, grey)};
     for (std::size_t alpha = 3; alpha < picture.pixels.size(); alpha += 4) picture.pixels[alpha] = 0xFF;
     return picture;
 }
 
-services::CameraFrame PictureWithCode(int width, int height, ZXing::BarcodeFormat format, const std::string& text,
-                                      int codeWidth, int codeHeight) {
+services::CameraFrame PictureWithCode(int width, int height, ZXing::BarcodeFormat format,
+                                      const std::string& text, int codeWidth, int codeHeight) {
     services::CameraFrame picture = PlainPicture(width, height, 0xFF);
-    const ZXing::BitMatrix code = ZXing::MultiFormatWriter(format).setMargin(0).encode(text, codeWidth, codeHeight);
+    const ZXing::BitMatrix code =
+        ZXing::MultiFormatWriter(format).setMargin(0).encode(text, codeWidth, codeHeight);
     const int left = (width - code.width()) / 2;
     const int top = (height - code.height()) / 2;
     for (int y = 0; y < code.height(); ++y) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include <ZXing/BarcodeFormat.h>
+
+#include <string>
 
 #include "platform/services/CameraFrame.h"
 
@@ -13,8 +13,8 @@ services::CameraFrame PlainPicture(int width, int height, std::uint8_t grey = 0x
 
 // A white camera picture with a barcode of `format` holding `text`, drawn by
 // the decoder library's own writer, `codeWidth` × `codeHeight` pixels at its centre.
-services::CameraFrame PictureWithCode(int width, int height, ZXing::BarcodeFormat format, const std::string& text,
-                                      int codeWidth, int codeHeight);
+services::CameraFrame PictureWithCode(int width, int height, ZXing::BarcodeFormat format,
+                                      const std::string& text, int codeWidth, int codeHeight);
 
 // The picture turned a quarter turn clockwise.
 services::CameraFrame TurnedClockwise(const services::CameraFrame& picture);

@@ -1,6 +1,7 @@
 #include "Framework/EngineLua/UnlistedTypesLua.h"
 
 #include "Framework/EngineLua/audio/AudioLua.h"
+#include "Framework/EngineLua/services/ServicesLua.h"
 #include "Framework/EngineLua/ui/UiLua.h"
 #include "Framework/Lua/LuaMap.h"
 #include "platform/engine/audio/AudioSource.h"
@@ -9,6 +10,7 @@
 #include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/UiText.h"
 #include "platform/engine/ui/WorldText.h"
+#include "platform/services/WebCamTexture.h"
 
 namespace engine {
 
@@ -20,6 +22,7 @@ void RegisterUnlistedLuaTypes() {
     LuaMap::RegisterType<Slider>();
     LuaMap::RegisterType<AspectRatioFitter>();
     LuaMap::RegisterType<AudioSource>();
+    LuaMap::RegisterType<services::WebCamTexture>();
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include <string_view>
 #include <utility>
 
+#include "Framework/Utils/WebCamComponent.h"
 #include "Framework/Views/View.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/SpriteRenderer.h"
@@ -22,9 +23,9 @@ namespace orvex::Framework::Views {
 namespace {
 
 // The control kinds in the order the walk tries them; texts come between the
-// first six and the last two. The media and camera components of later parts
-// join here once they exist.
-constexpr int kTextRank = 6;
+// first seven and the last two. The media components of later parts join here
+// once they exist.
+constexpr int kTextRank = 7;
 constexpr int kNoRank = 100;
 
 int RankOf(engine::Component* component) {
@@ -32,11 +33,12 @@ int RankOf(engine::Component* component) {
     if (dynamic_cast<engine::InputField*>(component)) return 1;
     if (dynamic_cast<engine::Toggle*>(component)) return 2;
     if (dynamic_cast<engine::ScrollRect*>(component)) return 3;
-    if (dynamic_cast<engine::Image*>(component)) return 4;
-    if (dynamic_cast<engine::RawImage*>(component)) return 5;
+    if (dynamic_cast<OrvexGames::WebCamComponent*>(component)) return 4;
+    if (dynamic_cast<engine::Image*>(component)) return 5;
+    if (dynamic_cast<engine::RawImage*>(component)) return 6;
     if (dynamic_cast<engine::Text*>(component)) return kTextRank;
-    if (dynamic_cast<engine::SpriteRenderer*>(component)) return 7;
-    if (dynamic_cast<engine::VideoPlayer*>(component)) return 8;
+    if (dynamic_cast<engine::SpriteRenderer*>(component)) return 8;
+    if (dynamic_cast<engine::VideoPlayer*>(component)) return 9;
     return kNoRank;
 }
 

@@ -1,7 +1,6 @@
-#include "platform/services/BarcodeDecoder.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/services/BarcodeDecoder.h"
 #include "support/CameraPictures.h"
 
 namespace {

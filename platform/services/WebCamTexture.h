@@ -13,12 +13,12 @@ namespace services {
 // The live picture of one camera. It has a small placeholder size until it
 // plays and its camera has delivered a picture; from then on it has the size
 // of the latest picture, which it shares with the camera rather than copies.
-class CameraTexture final : public engine::Texture {
+class WebCamTexture final : public engine::Texture {
 public:
     static constexpr int kPlaceholderSide = 16;
 
-    CameraTexture(std::string deviceName, int requestedWidth, int requestedHeight, int requestedFrameRate);
-    ~CameraTexture() override;
+    WebCamTexture(std::string deviceName, int requestedWidth, int requestedHeight, int requestedFrameRate);
+    ~WebCamTexture() override;
 
     const std::string& deviceName() const noexcept { return deviceName_; }
     int requestedWidth() const noexcept { return requestedWidth_; }

@@ -5,7 +5,7 @@
 namespace services {
 
 // One of the device's cameras, as the device describes it.
-struct CameraDevice {
+struct WebCamDevice {
     std::string name;
     bool isFrontFacing = false;
 };
