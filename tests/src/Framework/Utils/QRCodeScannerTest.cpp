@@ -1,9 +1,8 @@
-#include "Framework/Utils/QRCodeScanner.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "Framework/Utils/QRCodeScanner.h"
 #include "WebCamFixture.h"
 #include "support/CameraPictures.h"
 

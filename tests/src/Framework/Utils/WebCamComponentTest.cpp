@@ -1,5 +1,3 @@
-#include "Framework/Utils/WebCamComponent.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Framework/Utils/WebCamComponent.h"
 #include "WebCamFixture.h"
 #include "platform/engine/scene/RectTransform.h"
 #include "platform/services/Cameras.h"
@@ -29,10 +28,10 @@ protected:
 
 TEST_F(WebCamComponentTest, PlayLogsTheCamerasAndPicksOneByFacingOrName) {
     camera->Play("front", 640, 480);
-    EXPECT_EQ(log.Texts(), (std::vector<std::string>{"Available Cameras: 2", "Camera 1: Back Camera",
-                                                     "Front Facing: False", "Camera 2: Front Camera",
-                                                     "Front Facing: True", "Requesting camera:front",
-                                                     "Using camera: Front Camera"}));
+    EXPECT_EQ(log.Texts(),
+              (std::vector<std::string>{"Available Cameras: 2", "Camera 1: Back Camera",
+                                        "Front Facing: False", "Camera 2: Front Camera", "Front Facing: True",
+                                        "Requesting camera:front", "Using camera: Front Camera"}));
     EXPECT_EQ(camera->texture->requestedWidth(), 640);
     EXPECT_EQ(output->texture(), camera->texture);
     EXPECT_TRUE(camera->texture->isPlaying());
@@ -93,9 +92,10 @@ TEST_F(WebCamComponentTest, ScriptsSeeTheDevicesAndTheCameraTexture) {
               "2Front Cameratrue");
     Show("Back Camera", CoordinatePicture(320, 240));
     Run("camera:Play('back', 320, 240)");
-    EXPECT_EQ(Run("local t = camera.texture return t.width .. 'x' .. t.height .. ' ' .. t.deviceName .. ' ' .. "
-                  "tostring(t.isPlaying) .. ' ' .. t.videoRotationAngle"),
-              "320x240 Back Camera true 0");
+    EXPECT_EQ(
+        Run("local t = camera.texture return t.width .. 'x' .. t.height .. ' ' .. t.deviceName .. ' ' .. "
+            "tostring(t.isPlaying) .. ' ' .. t.videoRotationAngle"),
+        "320x240 Back Camera true 0");
 }
 
 TEST_F(WebCamComponentTest, SnapshotsWaitForAPictureWiderThanAHundredPixels) {
@@ -151,15 +151,17 @@ TEST_F(WebCamComponentTest, ImpossibleSnapshotsAndCropsRaise) {
     Show("Back Camera", CoordinatePicture(1280, 720));
     camera->Play("back", 0, 0);
     for (const char* ratio : {"0", "-1", "0/0", "1/0"}) {
-        EXPECT_EQ(ErrorOf(std::string("camera:CreateSnapshot(") + ratio + ")").rfind(
-                      "CreateSnapshot needs an aspect ratio above 0, not ", 0),
+        EXPECT_EQ(ErrorOf(std::string("camera:CreateSnapshot(") + ratio + ")")
+                      .rfind("CreateSnapshot needs an aspect ratio above 0, not ", 0),
                   0u)
             << ratio;
     }
     log.Clear();
-    EXPECT_EQ(ErrorOf("camera:CreateSnapshot(1e9)"), "CenterCrop cannot take 1280x0 pixels from a picture of 1280x720");
-    EXPECT_EQ(log.Texts(), (std::vector<std::string>{"1280 720 1280 0",
-                                                     "CenterCrop cannot take 1280x0 pixels from a picture of 1280x720"}));
+    EXPECT_EQ(ErrorOf("camera:CreateSnapshot(1e9)"),
+              "CenterCrop cannot take 1280x0 pixels from a picture of 1280x720");
+    EXPECT_EQ(log.Texts(),
+              (std::vector<std::string>{"1280 720 1280 0",
+                                        "CenterCrop cannot take 1280x0 pixels from a picture of 1280x720"}));
     const WebCamComponent::ImageData small(2, 2, {1, 2, 3, 4});
     EXPECT_EQ(WebCamComponent::CenterCrop(small, 1, 2), (std::vector<WebCamComponent::Pixel>{1, 3}));
     EXPECT_EQ(ErrorOf([&] { WebCamComponent::CenterCrop(small, 3, 1); }),
