@@ -5,7 +5,10 @@
 #include <string>
 
 #include "platform/engine/frame/Engine.h"
+#include "platform/gfx/ImageCodec.h"
 #include "platform/services/AnalyticsClient.h"
+#include "platform/services/BarcodeDecoder.h"
+#include "platform/services/Cameras.h"
 #include "platform/services/ContentOpener.h"
 #include "platform/services/DocumentPicker.h"
 #include "platform/services/DocumentPreview.h"
@@ -90,6 +93,34 @@ TEST_F(ServiceAnswersTest, MistakesNameTheSectionAndTheField) {
     };
     for (const Case& c : cases) EXPECT_EQ(Apply(c.text), c.message) << c.text;
     EXPECT_NE(Apply("{ nope"), "applied");
+}
+
+TEST_F(ServiceAnswersTest, TheCameraSectionListsTheCamerasAndWhatEachShows) {
+    const engine::Texture2D image(2, 1, {255, 0, 0, 255, 0, 0, 255, 255});
+    const auto png = folder.Write("shot.png", gfx::ImageCodec::EncodePng(image));
+    ASSERT_EQ(Apply(R"({ "camera": { "devices": [{ "name": "Back", "frontFacing": false }, { "name": "Selfie", "frontFacing": true }],
+        "pictures": { "Back": { "image": ")" + png.string() + R"(", "rotation": 90 },
+                      "Selfie": { "code": "hello", "width": 640, "height": 480, "mirrored": true } } } })"),
+              "applied");
+    ASSERT_EQ(services::Cameras::Devices().size(), 2u);
+    EXPECT_TRUE(services::Cameras::Devices()[1].isFrontFacing);
+    const auto back = services::Cameras::Current("Back");
+    EXPECT_EQ(back->pixels, image.pixels());
+    EXPECT_EQ(back->rotationAngle, 90);
+    const auto selfie = services::Cameras::Current("Selfie");
+    EXPECT_EQ(selfie->width, 640);
+    EXPECT_TRUE(selfie->verticallyMirrored);
+    EXPECT_EQ(services::BarcodeDecoder().Decode(selfie->pixels, selfie->width, selfie->height), "hello");
+    for (const auto& [section, message] : std::initializer_list<std::pair<const char*, const char*>>{
+             {R"({ "pictures": { "Back": { "code": "x", "image": "a.png" } } })",
+              R"("camera": a picture has an "image" or a "code")"},
+             {R"({ "pictures": { "Back": { "code": "x", "format": "Morse" } } })",
+              R"("camera": "format" names no barcode format)"},
+             {R"({ "pictures": { "Back": { "code": "x", "width": 0 } } })",
+              R"("camera": "width" and "height" are from 1 to 4096)"},
+             {R"({ "devices": [{ "name": "Back", "front": true }] })", R"("camera": no field "front")"}}) {
+        EXPECT_EQ(Apply(std::string(R"({ "camera": )") + section + "}"), message) << section;
+    }
 }
 
 }  // namespace
