@@ -9,6 +9,8 @@
 #include <sstream>
 
 #include "Framework/Lua/LuaMap.h"
+#include "Framework/Lua/LuaReleaseList.h"
+#include "Framework/Web/WebRequest.h"
 #include "Framework/Main.h"
 #include "Framework/Utils/LoadingProgress.h"
 #include "Scripts/CrashReportOptionsConfiguration.h"
@@ -412,6 +414,24 @@ TEST_F(WebTest, SecretsOfASignInNeverReachTheLogsTheStickyLogOrACrashReport) {
     const std::string key = "<b><color=lightblue>" + Url("/signin?client_secret=<redacted>") + "</color></b> POST [#";
     EXPECT_TRUE(std::ranges::any_of(main->stickyLogger()->Entries(),
                                     [&](const auto& entry) { return entry.Key.starts_with(key); }));
+}
+
+TEST_F(WebTest, ReleasingTheScriptsDropsTheRequestsInFlightQuietly) {
+    shell.Server().Stall("/slow");
+    shell.Serve("slow", "late");
+    shell.Server().FailTimes("/failing", 100);
+    InWorker("Web.Post('" + Url("/slow") + "', {})");
+    InWorker("Web.Post('" + Url("/failing") + "', {})");
+    ASSERT_TRUE(shell.TickUntil([&] { return !Warnings().empty(); }));  // one waits for its retry
+    EXPECT_EQ(OrvexGames::WebRequest::Count(), 2u);
+
+    OrvexGames::LuaReleaseList::Run();
+    EXPECT_EQ(OrvexGames::WebRequest::Count(), 0u);
+    shell.Server().ReleaseStalled();
+    const int failing = shell.Server().RequestCount("/failing");
+    shell.Tick(8);
+    EXPECT_EQ(Run("return done"), "false");
+    EXPECT_EQ(shell.Server().RequestCount("/failing"), failing);
 }
 
 }  // namespace
