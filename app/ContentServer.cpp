@@ -16,7 +16,7 @@ ContentServer::ContentServer(const std::filesystem::path& folder) : server_(std:
     server_->set_tcp_nodelay(true);
     // The library refuses paths that climb out of the mounted folder.
     server_->set_mount_point("/", folder.string());
-    server_->Get("/app-boot", [this](const httplib::Request&, httplib::Response& response) {
+    server_->Post("/app-boot", [this](const httplib::Request&, httplib::Response& response) {
         response.set_content("{\"serverPath\":\"" + baseUrl_ + "\"}", "application/json");
     });
     const int port = server_->bind_to_any_port("127.0.0.1");

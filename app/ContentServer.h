@@ -10,8 +10,9 @@ class Server;
 }
 
 // The content server of a content folder, embedded: serves the folder on
-// 127.0.0.1 with a free port from a thread of its own, and answers the boot
-// endpoint "/app-boot" with the server's own address.
+// 127.0.0.1 with a free port from a thread of its own, and answers a POST to
+// the boot endpoint "/app-boot" with the server's own address as the JSON
+// object {"serverPath": "<address>"}.
 class ContentServer {
 public:
     explicit ContentServer(const std::filesystem::path& folder);

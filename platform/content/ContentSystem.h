@@ -39,6 +39,9 @@ public:
     ContentSystem(const ContentSystem&) = delete;
     ContentSystem& operator=(const ContentSystem&) = delete;
 
+    // The client the content loads through.
+    http::HttpClient& Http() const { return http_; }
+
     // Readies the download cache; ends at once once it has succeeded.
     std::shared_ptr<Operation> Initialize();
 

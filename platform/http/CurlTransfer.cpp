@@ -37,6 +37,18 @@ std::string WithoutDuration(std::string text) {
     return text;
 }
 
+// "HTTP/1.1 404 Not Found": the status and its reason, which HTTP/2 leaves out.
+void ReadStatusLine(std::string_view line, long& status, std::string& reason) {
+    const std::size_t codeAt = line.find(' ');
+    status = 0;
+    reason.clear();
+    if (codeAt == std::string_view::npos) return;
+    std::string_view rest = line.substr(codeAt + 1);
+    const std::size_t reasonAt = rest.find(' ');
+    std::from_chars(rest.data(), rest.data() + std::min(reasonAt, rest.size()), status);
+    if (reasonAt != std::string_view::npos) reason = Trim(rest.substr(reasonAt + 1));
+}
+
 std::string Duration(std::chrono::milliseconds time) {
     if (time.count() % 1000 == 0) return std::to_string(time.count() / 1000) + " s";
     return std::to_string(time.count()) + " ms";
@@ -101,12 +113,8 @@ void CurlTransfer::SetBody() {
         for (const auto& section : request_.form) {
             curl_mimepart* part = curl_mime_addpart(mime_);
             curl_mime_name(part, section.name.c_str());
-            if (section.filePath.empty()) {
-                curl_mime_data(part, section.text.data(), section.text.size());
-            } else {
-                curl_mime_filedata(part, section.filePath.c_str());
-                curl_mime_filename(part, section.fileName.c_str());
-            }
+            curl_mime_data(part, section.content.data(), section.content.size());
+            if (section.fileName) curl_mime_filename(part, section.fileName->c_str());
             if (!section.contentType.empty()) curl_mime_type(part, section.contentType.c_str());
         }
         curl_easy_setopt(easy_, CURLOPT_MIMEPOST, mime_);
@@ -157,7 +165,8 @@ void CurlTransfer::Deliver() {
 std::size_t CurlTransfer::OnBody(char* data, std::size_t size, std::size_t count, void* self) {
     auto& me = *static_cast<CurlTransfer*>(self);
     const std::size_t bytes = size * count;
-    if (me.file_) {
+    // An error page never goes into the target file; it is kept like any body in memory.
+    if (me.file_ && me.responseStatus_ < 400) {
         if (std::fwrite(data, 1, bytes, me.file_) != bytes) {
             me.writeError_ = "Cannot write " + me.request_.downloadPath.string() + ": " + std::strerror(errno);
             return 0;
@@ -198,6 +207,7 @@ std::size_t CurlTransfer::OnHeader(char* data, std::size_t size, std::size_t cou
     if (line.starts_with("HTTP/")) {
         // A new response (after a redirect or an interim answer): only the last one counts.
         me.statusLine_ = line;
+        ReadStatusLine(line, me.responseStatus_, transfer.statusReason_);
         transfer.responseHeaders_.clear();
         transfer.expectedBytes_.reset();
     } else if (const auto colon = line.find(':'); colon != std::string_view::npos) {

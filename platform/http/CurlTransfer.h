@@ -58,6 +58,7 @@ private:
     std::FILE* file_ = nullptr;
     std::string temporaryPath_;
     std::string statusLine_;
+    long responseStatus_ = 0;  // of the response whose body arrives now
     std::string writeError_;
     std::chrono::steady_clock::time_point lastActivity_;
     curl_off_t uploaded_ = 0;

@@ -1,19 +1,21 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace http {
 
-// One section of a multipart form: a text field, or a file part when filePath is set.
+// One section of a multipart form: a text field, or a file part when it has a file name.
+// A file part holds the file's bytes, read by whoever made it, so that every attempt
+// sends the same file and a missing file is that caller's error, not a failed request.
 // Members default explicitly so that designated initialisers may leave any out.
 struct FormSection {
     std::string name{};
-    std::string text{};
-    std::filesystem::path filePath{};
-    std::string fileName{};
+    std::string content{};  // the field's text, or the file's bytes
+    std::optional<std::string> fileName{};
     std::string contentType{};
 };
 

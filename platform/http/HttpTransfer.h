@@ -18,10 +18,12 @@ public:
     HttpResult Result() const { return result_; }
     // Status of the last response; 0 while none has arrived.
     long StatusCode() const { return statusCode_; }
+    // The reason of the last status line ("Not Found"); empty when the server gave none.
+    const std::string& StatusReason() const { return statusReason_; }
     const std::string& Error() const { return error_; }
     // Headers of the last response, names in lower case, repeated ones joined by ", ".
     const std::map<std::string, std::string>& ResponseHeaders() const { return responseHeaders_; }
-    // The response body, unless it went to a file.
+    // The response body, unless it went to a file; an error page always stays here.
     const std::string& Body() const { return body_; }
     std::uint64_t DownloadedBytes() const { return downloadedBytes_; }
     // The announced length of the response body, when the server sent one.
@@ -37,6 +39,7 @@ private:
     HttpResult result_ = HttpResult::InProgress;
     bool aborted_ = false;
     long statusCode_ = 0;
+    std::string statusReason_;
     std::string error_;
     std::map<std::string, std::string> responseHeaders_;
     std::string body_;

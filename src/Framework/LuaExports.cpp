@@ -29,6 +29,8 @@
 #include "Framework/Utils/WebCamComponent.h"
 #include "Framework/Views/View.h"
 #include "Framework/Views/ViewUserDataDescriptor.h"
+#include "Framework/Web/Web.h"
+#include "Framework/Web/WebResponse.h"
 #include "platform/engine/device/Application.h"
 #include "platform/engine/device/Input.h"
 #include "platform/engine/device/Screen.h"
@@ -300,8 +302,8 @@ const LuaExports::Entry kEntries[] = {
     {204, "RunModuleMainLua", Kind::CallbackFunction, &MainLua::PublishRunModuleMainLua},
     {205, "SetAudioSessionAsAlwaysPlay", Kind::TypedFunction, nullptr},
     {206, "UrlTextureCache", Kind::NamedType, nullptr},
-    {207, "Web", Kind::NamedType, nullptr},
-    {208, "WebResponse", Kind::NamedType, nullptr},
+    {207, "Web", Kind::NamedType, &Type<OrvexGames::Web>},
+    {208, "WebResponse", Kind::NamedType, &Type<OrvexGames::WebResponse>},
     {209, "WebCamDevice", Kind::NamedType, &Type<services::WebCamDevice>},
     {210, "WebCamComponent", Kind::NamedType, &OrvexGames::WebCamComponent::Publish},
     {211, "QRCodeScanner", Kind::NamedType, &Type<OrvexGames::QRCodeScanner>},

@@ -39,6 +39,9 @@ public:
     // Brackets a web request for the loading-progress tracker.
     static int AddPendingRequest();
     static void RemovePendingRequest(int handle);
+    int TrackPendingRequest() override { return AddPendingRequest(); }
+    void EndPendingRequest(int handle) override { RemovePendingRequest(handle); }
+    http::HttpClient& Http() override { return ContentSystem().Http(); }
 
     orvex::Framework::Debug::StickyLogger* stickyLogger() const { return stickyLogger_.get(); }
     OrvexGames::LoadingProgress* loadingProgress() const { return loadingProgress_.get(); }

@@ -22,6 +22,9 @@ public:
     std::shared_ptr<content::TemplateOperation> LoadTemplate(const std::string& address) override;
     bool IsAssetProvided(std::string_view key) override;
     void RegisterPendingDownload(const std::shared_ptr<content::Operation>&) override {}
+    int TrackPendingRequest() override { return 0; }
+    void EndPendingRequest(int) override {}
+    http::HttpClient& Http() override { return content_.Http(); }
 
 private:
     content::ContentSystem& content_;

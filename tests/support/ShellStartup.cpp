@@ -14,6 +14,10 @@ namespace testing_support {
 
 ShellStartup::ShellStartup(http::HttpSettings httpSettings) {
     server_.emplace(folder_.Path() / "server");
+    // The boot endpoint, as the content server answers the bundled boot script.
+    server_->Handle("/app-boot", [this](const httplib::Request&, httplib::Response& response) {
+        response.set_content(R"({"serverPath":")" + server_->Url("") + R"("})", "application/json");
+    });
     Config::APP_BOOT_PROVIDER = server_->Url("/app-boot");
     Config::ServerPath.reset();
     engine_ = std::make_unique<engine::Engine>();

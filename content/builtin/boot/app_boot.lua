@@ -1,14 +1,16 @@
--- Runs in a worker once the other boot scripts are in place. It tells the
--- shell where the content server is: the boot endpoint's own server.
+-- Runs in a worker once the other boot scripts are in place. It asks the
+-- boot endpoint where the content server is: the endpoint answers the POST
+-- with a JSON object whose "serverPath" is the server's base address.
 
-local bootPath = "/app-boot"
-local provider = Config.APP_BOOT_PROVIDER
-
-if provider:sub(-#bootPath) == bootPath then
-    Config.ServerPath = provider:sub(1, #provider - #bootPath)
-else
-    Config.ServerPath = provider
+local response = Web.Post(Config.APP_BOOT_PROVIDER, { appVersion = Config.AppVersion })
+if response.errorCode then
+    err("The boot endpoint answered " .. response.errorCode .. " " .. tostring(response.errorMessage))
 end
+local answer = response:json()
+if answer == nil or type(answer.serverPath) ~= "string" then
+    err("The boot endpoint gave no server path: " .. tostring(response.payload))
+end
+Config.ServerPath = answer.serverPath
 
 l("Content server: " .. Config.ServerPath)
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <list>
 #include <string>
@@ -12,9 +13,14 @@
 namespace orvex::Framework::Debug {
 
 // Keyed latest-value log entries that crash reports carry: one entry per key,
-// the least recently set first.
+// the least recently set first. Web requests add an entry each, so the log is
+// bounded: past kMaxEntries the least recently set go, and a text longer than
+// kMaxTextBytes is cut to that length, ending in "...".
 class StickyLogger {
 public:
+    static constexpr std::size_t kMaxEntries = 1000;
+    static constexpr std::size_t kMaxTextBytes = 16 * 1024;
+
     // Sets the key's text and moves its entry to the end.
     void Set(const std::string& key, std::string text);
     // The same with the value's log text.

@@ -8,7 +8,8 @@
 
 namespace OrvexGames {
 
-// How the Lua core reaches the shell's content without knowing the shell: the
+// How the Lua core and the subsystems reach the shell's content, its HTTP
+// client and its progress tracking without knowing the shell: the
 // shell's main object installs itself at start-up, and the script loader asks
 // the installed seam.
 class ContentSeam {
@@ -23,6 +24,11 @@ public:
     virtual bool IsAssetProvided(std::string_view key) = 0;
     // Hands an asynchronous content operation to whoever tracks the loading progress.
     virtual void RegisterPendingDownload(const std::shared_ptr<content::Operation>& operation) = 0;
+    // Brackets a web request for whoever tracks the loading progress: the handle to end it with.
+    virtual int TrackPendingRequest() = 0;
+    virtual void EndPendingRequest(int handle) = 0;
+    // The HTTP client of the content, which web requests share.
+    virtual http::HttpClient& Http() = 0;
 
     // Null takes the installed one out.
     static void Install(ContentSeam* seam);

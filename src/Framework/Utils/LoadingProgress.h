@@ -41,6 +41,8 @@ public:
     void RemovePendingRequest(int handle);
     void AddOperationProgress(std::shared_ptr<TrackedOperation> operation);
 
+    // Web requests that have not ended.
+    std::size_t PendingRequests() const { return _pendingRequests.size(); }
     // Some operation is tracked.
     bool Loading() const { return !_handles.empty(); }
     // Of the tracked operations: total sizes as they were when added, and the

@@ -94,6 +94,21 @@ TEST_F(HttpClientTest, GetIntoAFileLeavesOnlyTheWholeTarget) {
     EXPECT_EQ(FileNames(downloads.Path()), std::vector<std::string>{"big.bin"});
 }
 
+TEST_F(HttpClientTest, AnErrorPageOfADownloadStaysInMemoryAndLeavesNoFile) {
+    server.Handle("/missing.bin", [](const httplib::Request&, httplib::Response& response) {
+        response.status = 404;
+        response.set_content("no such file", "text/plain");
+    });
+    auto transfer = client.Send({.url = server.Url("/missing.bin"), .downloadPath = downloads.Path() / "a.bin"});
+    RunUntil([&] { return transfer->IsDone(); });
+
+    EXPECT_EQ(transfer->Result(), HttpResult::ProtocolError);
+    EXPECT_EQ(transfer->StatusCode(), 404);
+    EXPECT_EQ(transfer->StatusReason(), "Not Found");
+    EXPECT_EQ(transfer->Body(), "no such file");
+    EXPECT_TRUE(FileNames(downloads.Path()).empty());
+}
+
 TEST_F(HttpClientTest, ProgressIsReadableWhileTheBodyArrives) {
     std::promise<void> secondHalf;
     std::shared_future<void> released = secondHalf.get_future().share();
@@ -135,12 +150,11 @@ TEST_F(HttpClientTest, BodyAndHeadersReachTheServerWithTheMethod) {
 
 TEST_F(HttpClientTest, MultipartTextFieldsAndFilePartsReachTheServer) {
     AnswerOk("/form");
-    const auto pdf = downloads.Write("a.pdf", std::string("%PDF-1.4\0binary", 15));
     auto transfer = client.Send({.url = server.Url("/form"),
                                  .method = "POST",
-                                 .form = {{.name = "n", .text = "5"},
-                                          {.name = "f", .filePath = pdf, .fileName = "a.pdf",
-                                           .contentType = "application/pdf"}}});
+                                 .form = {{.name = "n", .content = "5"},
+                                          {.name = "f", .content = std::string("%PDF-1.4\0binary", 15),
+                                           .fileName = "a.pdf", .contentType = "application/pdf"}}});
     RunUntil([&] { return transfer->IsDone(); });
 
     ASSERT_EQ(transfer->Result(), HttpResult::Success);
