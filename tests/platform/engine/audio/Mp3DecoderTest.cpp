@@ -2,25 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
+
+#include "support/MediaFixtures.h"
 
 namespace engine_test {
 namespace {
 
 using engine::Mp3Decoder;
 
-// One second of two tones, 440 Hz left and 660 Hz right, at 22,050 Hz, with the
-// encoder's header that gives the exact length.
-std::string Tone() {
-    std::ifstream file(std::string(NATIVE_SHELL_SOURCE_DIR) +
-                           "/tests/platform/engine/audio/fixtures/tone-22050hz-stereo-1s.mp3",
-                       std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
+std::string Tone() { return testing_support::ReadMediaFixture("tone-22050hz-stereo-1s.mp3"); }
 
 TEST(EngineMp3Decoder, AFileDecodesToItsFrequencyChannelsAndLength) {
     std::string error;
