@@ -58,7 +58,7 @@ public:
     static std::shared_ptr<Handler> Get(std::string url, typename Handler::Callback callback) {
         State& state = Required();
         auto handler = std::make_shared<Handler>(std::move(url), std::move(callback));
-        state.loadHandlers.push_back(handler);
+        state.loadHandlers[handler->Url()].push_back(handler);
         Serve(handler);
         return handler;
     }
@@ -114,8 +114,8 @@ private:
     struct State {
         std::unordered_map<std::string, std::shared_ptr<Media>> media;
         std::unordered_map<const Media*, MediaCacheStatus> statuses;
-        // Requests waiting for a download of their URL, oldest first.
-        std::vector<std::shared_ptr<Handler>> loadHandlers;
+        // Requests waiting for a download of their URL, by URL, each list oldest first.
+        std::unordered_map<std::string, std::vector<std::shared_ptr<Handler>>> loadHandlers;
         // Requests whose download waits for a free slot.
         std::deque<std::shared_ptr<Handler>> waitingBeingProcessed;
         int loading = 0;
@@ -137,15 +137,13 @@ private:
             MediaCacheStatus& status = state.statuses.at(medium.get());
             ++status.RefCount;
             status.Touch();
-            std::erase(state.loadHandlers, handler);
+            Unlist(handler);
             // Bookkeeping done: an error of the callback passes on to the requester.
             if (handler->OnCompleted()) handler->OnCompleted()(medium);
             return;
         }
-        if (std::any_of(state.loadHandlers.begin(), state.loadHandlers.end(),
-                        [&](const auto& other) { return other != handler && other->Url() == handler->Url(); })) {
-            return;
-        }
+        // Another request of the URL carries its download.
+        if (state.loadHandlers.at(handler->Url()).size() > 1) return;
         if (state.loading < MAX_PARALLEL_LOADING) {
             DownloadProcess(handler);
         } else {
@@ -173,15 +171,15 @@ private:
         state.media[url] = medium;
         state.statuses.insert_or_assign(medium.get(), MediaCacheStatus(url, Traits::SizeOf(*medium)));
         state.failures.erase(url);
-        // The URL's requests leave the list before any callback runs, latest first, so that
-        // callbacks that request or cancel cannot disturb the walk.
+        // The URL's requests leave the list before any callback runs, so that callbacks that
+        // request or cancel cannot disturb the walk; they are served latest first.
         std::vector<std::shared_ptr<Handler>> served;
-        for (auto i = state.loadHandlers.size(); i-- > 0;) {
-            if (state.loadHandlers[i]->Url() != url) continue;
-            served.push_back(state.loadHandlers[i]);
-            state.loadHandlers.erase(state.loadHandlers.begin() + static_cast<std::ptrdiff_t>(i));
+        if (const auto listed = state.loadHandlers.find(url); listed != state.loadHandlers.end()) {
+            served = std::move(listed->second);
+            state.loadHandlers.erase(listed);
         }
-        for (const auto& handler : served) {
+        for (auto it = served.rbegin(); it != served.rend(); ++it) {
+            const auto& handler = *it;
             if (handler->IsCanceled()) continue;
             const auto status = state.statuses.find(medium.get());
             if (status == state.statuses.end()) break;  // evicted by a callback before
@@ -226,13 +224,20 @@ private:
     }
 
     static bool HasLiveRequest(const std::string& url) {
-        const auto& handlers = state_->loadHandlers;
-        return std::any_of(handlers.begin(), handlers.end(),
-                           [&](const auto& handler) { return handler->Url() == url && !handler->IsCanceled(); });
+        const auto listed = state_->loadHandlers.find(url);
+        return listed != state_->loadHandlers.end() &&
+               std::any_of(listed->second.begin(), listed->second.end(),
+                           [](const auto& handler) { return !handler->IsCanceled(); });
+    }
+
+    static void Unlist(const std::shared_ptr<Handler>& handler) {
+        const auto listed = state_->loadHandlers.find(handler->Url());
+        std::erase(listed->second, handler);
+        if (listed->second.empty()) state_->loadHandlers.erase(listed);
     }
 
     static void GiveUp(const std::string& url) {
-        std::erase_if(state_->loadHandlers, [&](const auto& handler) { return handler->Url() == url; });
+        state_->loadHandlers.erase(url);
         state_->failures.erase(url);
     }
 
