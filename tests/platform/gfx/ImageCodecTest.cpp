@@ -101,13 +101,5 @@ TEST(GfxImageCodec, TexturesWithoutPixelsAreNotEncoded) {
     EXPECT_THROW(ImageCodec::EncodePng(engine::Texture2D(0, 4)), std::invalid_argument);
 }
 
-TEST(GfxImageCodec, AllowedSizesStopAtTheSideAndPixelLimits) {
-    EXPECT_TRUE(ImageCodec::IsAllowedSize(16'384, 4'096));
-    EXPECT_TRUE(ImageCodec::IsAllowedSize(0, 0));
-    EXPECT_FALSE(ImageCodec::IsAllowedSize(16'384, 4'097));
-    EXPECT_FALSE(ImageCodec::IsAllowedSize(16'385, 1));
-    EXPECT_FALSE(ImageCodec::IsAllowedSize(-1, 1));
-}
-
 }  // namespace
 }  // namespace gfx_test

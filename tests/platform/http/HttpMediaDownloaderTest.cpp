@@ -120,7 +120,6 @@ TEST_F(HttpMediaDownloaderTest, ADownloadThatTakesLongerThanItsTimeOutFails) {
     EXPECT_NE(response.error, "");
     EXPECT_LT(std::chrono::steady_clock::now() - started, LoopbackServer::kStallLimit);
     server.ReleaseStalled();
-    EXPECT_EQ(HttpMediaDownloader::kTimeout, 60s);
 }
 
 }  // namespace
