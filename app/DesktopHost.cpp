@@ -22,6 +22,7 @@
 #include "platform/engine/scene/Handle.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/http/HttpClient.h"
+#include "platform/http/HttpMediaDownloader.h"
 #include "platform/lua/State.h"
 #include "platform/services/CrashReporter.h"
 
@@ -40,6 +41,7 @@ constexpr float kFixedStep = 1.0f / 60.0f;
 
 void CloseScripts() {
     Main::SetContentSystem(nullptr);
+    http::MediaDownloader::Install(nullptr);
     OrvexGames::LuaMap::Close();
 }
 
@@ -104,6 +106,8 @@ int DesktopHost::Run() {
 
         http::HttpClient http;
         content::ContentSystem content(http, data / "cache" / "content");
+        http::HttpMediaDownloader media(http);
+        http::MediaDownloader::Install(&media);
         engine.AddPump([&http] { http.Pump(); });
         engine.AddPump([&content] { content.Update(); });
         Main::SetContentSystem(&content);

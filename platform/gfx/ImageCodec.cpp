@@ -1,7 +1,6 @@
 #include "platform/gfx/ImageCodec.h"
 
 #include <climits>
-#include <cstring>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -20,7 +19,7 @@ void AppendBytes(void* context, void* data, int size) {
 }  // namespace
 
 bool ImageCodec::IsAllowedSize(std::int64_t width, std::int64_t height) {
-    return width >= 0 && height >= 0 && width <= kMaxSide && height <= kMaxSide && width * height <= kMaxPixels;
+    return engine::Texture2D::IsAllowedSize(width, height);
 }
 
 std::shared_ptr<engine::Texture2D> ImageCodec::Decode(std::string_view bytes, std::string& error) {

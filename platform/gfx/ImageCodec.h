@@ -13,11 +13,10 @@ namespace gfx {
 // to hold safely are refused before their pixels are allocated.
 class ImageCodec {
 public:
-    static constexpr int kMaxSide = 16'384;
-    static constexpr std::int64_t kMaxPixels = 64LL * 1024 * 1024;
+    static constexpr int kMaxSide = engine::Texture2D::kMaxSide;
+    static constexpr std::int64_t kMaxPixels = engine::Texture2D::kMaxPixels;
 
-    // Whether a texture of this size may be made: no side negative or over kMaxSide, and
-    // no more than kMaxPixels in all.
+    // Whether a texture of this size may be made (engine::Texture2D::IsAllowedSize).
     static bool IsAllowedSize(std::int64_t width, std::int64_t height);
 
     // A new texture holding the decoded PNG or JPEG image; nullptr with `error` set when

@@ -19,6 +19,7 @@
 #include "Framework/Events/GameEvent.h"
 #include "Framework/Events/OrvexAnimationEvent.h"
 #include "Framework/Events/OrvexAnimationEventSupport.h"
+#include "Framework/Graphics/UrlTextureCache.h"
 #include "Framework/Lua/LuaMap.h"
 #include "Framework/Lua/Reactive/ReactiveState.h"
 #include "Framework/Lua/VectorExtensions.h"
@@ -301,7 +302,7 @@ const LuaExports::Entry kEntries[] = {
     {203, "PredownloadModule", Kind::TypedFunction, &MainLua::PublishPredownloadModule},
     {204, "RunModuleMainLua", Kind::CallbackFunction, &MainLua::PublishRunModuleMainLua},
     {205, "SetAudioSessionAsAlwaysPlay", Kind::TypedFunction, nullptr},
-    {206, "UrlTextureCache", Kind::NamedType, nullptr},
+    {206, "UrlTextureCache", Kind::NamedType, &orvex::Framework::Graphics::UrlTextureCache::PublishLua},
     {207, "Web", Kind::NamedType, &Type<OrvexGames::Web>},
     {208, "WebResponse", Kind::NamedType, &Type<OrvexGames::WebResponse>},
     {209, "WebCamDevice", Kind::NamedType, &Type<services::WebCamDevice>},

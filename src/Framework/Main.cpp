@@ -6,6 +6,8 @@
 #include <stdexcept>
 
 #include "Config/Config.h"
+#include "Framework/Audio/UrlAudioCache.h"
+#include "Framework/Graphics/UrlTextureCache.h"
 #include "Framework/Lua/LuaMap.h"
 #include "Framework/Lua/LuaReleaseList.h"
 #include "Framework/Lua/Reactive/ReactiveState.h"
@@ -161,9 +163,11 @@ engine::Routine Main::StartUp() {
     LuaMap::stickyLog = [logger = stickyLogger_.get()](const std::string& key, const std::string& text) {
         logger->Set(key, text);
     };
-    // The views' UI root; the URL media caches, the project services and the
+    // The views' UI root and the URL media caches; the project services and the
     // object-template pools are set up here as they land.
     orvex::Framework::Views::View::Init(engine::GameObject::Find("UI"));
+    orvex::Framework::Graphics::UrlTextureCache::Init();
+    orvex::Framework::Graphics::UrlAudioCache::Init();
     OrvexGames::ContentSeam::Install(this);
     LuaExports::Export();
     // Audio initialises here as it lands.

@@ -25,6 +25,8 @@ ShellStartup::ShellStartup(http::HttpSettings httpSettings) {
     engine::Application::SetTemporaryCachePath((folder_.Path() / "cache").string());
     http_ = std::make_unique<http::HttpClient>(httpSettings);
     content_ = std::make_unique<content::ContentSystem>(*http_, folder_.Path() / "cache" / "content");
+    media_ = std::make_unique<http::HttpMediaDownloader>(*http_);
+    http::MediaDownloader::Install(media_.get());
     engine_->AddPump([this] { http_->Pump(); });
     engine_->AddPump([this] { content_->Update(); });
     Main::SetContentSystem(content_.get());
@@ -37,6 +39,8 @@ ShellStartup::~ShellStartup() {
     engine_.reset();
     Main::SetContentSystem(nullptr);
     content_.reset();
+    http::MediaDownloader::Install(nullptr);
+    media_.reset();
     http_.reset();
     OrvexGames::LuaMap::Close();
     OrvexGames::LuaMap::stickyLog = nullptr;

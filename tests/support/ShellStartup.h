@@ -10,6 +10,7 @@
 #include "platform/content/ContentSystem.h"
 #include "platform/engine/frame/Engine.h"
 #include "platform/http/HttpClient.h"
+#include "platform/http/HttpMediaDownloader.h"
 #include "support/LogCapture.h"
 #include "support/LoopbackServer.h"
 #include "support/TemporaryFolder.h"
@@ -53,6 +54,7 @@ private:
     std::optional<LoopbackServer> server_;  // outlives the client's connections
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<http::HttpClient> http_;
+    std::unique_ptr<http::HttpMediaDownloader> media_;
     std::unique_ptr<content::ContentSystem> content_;
     std::shared_ptr<content::CatalogOperation> builtin_;
     std::map<std::string, std::string> bootScripts_;

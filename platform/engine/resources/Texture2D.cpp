@@ -2,16 +2,24 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace engine {
 
 namespace {
 std::size_t ByteCount(int width, int height) {
-    if (width < 0 || height < 0) throw std::invalid_argument("A texture's sides cannot be negative");
+    if (!Texture2D::IsAllowedSize(width, height)) {
+        throw std::invalid_argument("Texture size not allowed: " + std::to_string(width) + " x " +
+                                    std::to_string(height));
+    }
     return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
 }
 }  // namespace
+
+bool Texture2D::IsAllowedSize(std::int64_t width, std::int64_t height) noexcept {
+    return width >= 0 && height >= 0 && width <= kMaxSide && height <= kMaxSide && width * height <= kMaxPixels;
+}
 
 Texture2D::Texture2D(int width, int height) : Texture(width, height), pixels_(ByteCount(width, height)) {}
 

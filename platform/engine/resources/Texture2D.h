@@ -12,7 +12,14 @@ namespace engine {
 // channel, rows from the top down, 4 bytes per pixel.
 class Texture2D final : public Texture {
 public:
-    // Transparent black pixels.
+    // No texture is larger, so that a size read from a file cannot exhaust memory.
+    static constexpr int kMaxSide = 16'384;
+    static constexpr std::int64_t kMaxPixels = 64LL * 1024 * 1024;
+    // No side negative or over kMaxSide, and no more than kMaxPixels in all.
+    static bool IsAllowedSize(std::int64_t width, std::int64_t height) noexcept;
+
+    // Transparent black pixels. A size that is not allowed throws std::invalid_argument,
+    // here and in Reinitialize.
     Texture2D(int width, int height);
     // `pixels` holds width × height × 4 bytes.
     Texture2D(int width, int height, std::vector<std::uint8_t> pixels);

@@ -1,23 +1,13 @@
 #pragma once
 
-#include <cstdint>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
-#include <string>
 
 #include "platform/engine/resources/Texture2D.h"
+#include "support/MediaFixtures.h"
 
 namespace gfx_test {
 
-// 16 × 16 images whose upper eight rows are red and lower eight blue.
-inline std::string ReadFixture(const std::string& name) {
-    std::ifstream file(std::string(NATIVE_SHELL_SOURCE_DIR) + "/tests/platform/gfx/fixtures/" + name,
-                       std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
+using testing_support::ReadMediaFixture;
 
 struct Rgba {
     int r, g, b, a;

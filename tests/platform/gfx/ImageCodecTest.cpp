@@ -19,7 +19,7 @@ constexpr Rgba kBlue{0, 0, 255, 255};
 // The PNG fixture with another size written into its header (the decoder does not check
 // the header's checksum), so that only the size tells it apart.
 std::string PngClaimingSize(std::uint32_t width, std::uint32_t height) {
-    std::string png = ReadFixture("red-over-blue.png");
+    std::string png = ReadMediaFixture("red-over-blue.png");
     for (int i = 0; i < 4; ++i) {
         png[16 + i] = static_cast<char>(width >> (24 - 8 * i));
         png[20 + i] = static_cast<char>(height >> (24 - 8 * i));
@@ -35,7 +35,7 @@ TEST(GfxImageCodec, FilesDecodeWithTheirRowsWhereTheyAre) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         std::string error;
-        const auto texture = ImageCodec::Decode(ReadFixture(c.file), error);
+        const auto texture = ImageCodec::Decode(ReadMediaFixture(c.file), error);
         ASSERT_NE(texture, nullptr) << error;
         EXPECT_EQ(texture->width(), 16);
         EXPECT_EQ(texture->height(), 16);
@@ -48,7 +48,7 @@ TEST(GfxImageCodec, FilesDecodeWithTheirRowsWhereTheyAre) {
 }
 
 TEST(GfxImageCodec, DamagedOrHugeImagesFailAndLeaveTheTextureAsItWas) {
-    const std::string png = ReadFixture("red-over-blue.png");
+    const std::string png = ReadMediaFixture("red-over-blue.png");
     const struct {
         const char* what;
         std::string bytes;
@@ -76,7 +76,7 @@ TEST(GfxImageCodec, DamagedOrHugeImagesFailAndLeaveTheTextureAsItWas) {
 TEST(GfxImageCodec, DecodingIntoATextureReplacesItsSizeAndPixels) {
     engine::Texture2D texture(2, 2);
     std::string error;
-    ASSERT_TRUE(ImageCodec::DecodeInto(texture, ReadFixture("red-over-blue.png"), error)) << error;
+    ASSERT_TRUE(ImageCodec::DecodeInto(texture, ReadMediaFixture("red-over-blue.png"), error)) << error;
     EXPECT_EQ(texture.width(), 16);
     EXPECT_EQ(texture.height(), 16);
     EXPECT_TRUE(Near(PixelAt(texture, 3, 0), kRed, 0));
@@ -99,14 +99,6 @@ TEST(GfxImageCodec, TexturesWithoutPixelsAreNotEncoded) {
     destroyed.Destroy();
     EXPECT_THROW(ImageCodec::EncodePng(destroyed), std::invalid_argument);
     EXPECT_THROW(ImageCodec::EncodePng(engine::Texture2D(0, 4)), std::invalid_argument);
-}
-
-TEST(GfxImageCodec, AllowedSizesStopAtTheSideAndPixelLimits) {
-    EXPECT_TRUE(ImageCodec::IsAllowedSize(16'384, 4'096));
-    EXPECT_TRUE(ImageCodec::IsAllowedSize(0, 0));
-    EXPECT_FALSE(ImageCodec::IsAllowedSize(16'384, 4'097));
-    EXPECT_FALSE(ImageCodec::IsAllowedSize(16'385, 1));
-    EXPECT_FALSE(ImageCodec::IsAllowedSize(-1, 1));
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ TEST(GfxTextureScale, BilinearBlendsNeighboursAndKeepsTheEnds) {
 
 TEST(GfxTextureScale, RowsStayWhereTheyAre) {
     std::string error;
-    const auto texture = gfx::ImageCodec::Decode(ReadFixture("red-over-blue.png"), error);
+    const auto texture = gfx::ImageCodec::Decode(ReadMediaFixture("red-over-blue.png"), error);
     ASSERT_NE(texture, nullptr) << error;
     TextureScale::Bilinear(*texture, 8, 4);
     EXPECT_TRUE(Near(PixelAt(*texture, 0, 0), {255, 0, 0, 255}, 0));

@@ -4,12 +4,15 @@
 #include <chrono>
 
 #include "Config/Config.h"
+#include "Framework/Audio/UrlAudioCache.h"
+#include "Framework/Graphics/UrlTextureCache.h"
 #include "Framework/Main.h"
 #include "Framework/Utils/LoadingProgress.h"
 #include "Framework/Utils/Timer.h"
 #include "platform/engine/device/Application.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Transform.h"
+#include "support/MediaFixtures.h"
 #include "support/ShellStartup.h"
 
 namespace {
@@ -77,6 +80,24 @@ TEST_F(MainTest, StartUpRunsTheBootScriptsTheCatalogAndTheMainScriptThenTheFirst
               (std::vector<std::string>{"\"boot files before me: function function\"",
                                         "\"app_boot in boot, in a worker\"", "\"main\"", "\"level Intro\""}));
     EXPECT_EQ(Requests(), (std::vector<std::string>{"/shell/Android/catalog.json", "/shell/Lua/main.lua"}));
+}
+
+TEST_F(MainTest, TheMediaCachesAreReadyBeforeTheBootScriptsRun) {
+    using orvex::Framework::Graphics::UrlAudioCache;
+    using orvex::Framework::Graphics::UrlTextureCache;
+    shell.Serve("media/a.png", testing_support::ReadMediaFixture("red-over-blue.png"));
+    shell.Serve("media/a.mp3", testing_support::ReadMediaFixture("tone-22050hz-stereo-1s.mp3"));
+    shell.ReplaceBootScript("app_boot", std::string(kAppBoot) +
+                                            "UrlTextureCache.GetTexture(Config.ServerPath .. '/media/a.png')\n");
+    shell.ServeShell({{"main", kMain}});
+    Main& main = shell.Start();
+    ASSERT_TRUE(shell.TickUntil([&] { return main.StartupCompleted(); }));
+    const std::string image = shell.Server().Url("/media/a.png");
+    ASSERT_TRUE(shell.TickUntil([&] { return UrlTextureCache::IsTextureCached(image); }));
+    std::shared_ptr<engine::AudioClip> clip;
+    UrlAudioCache::GetAudio(shell.Server().Url("/media/a.mp3"), [&](auto arrived) { clip = arrived; });
+    ASSERT_TRUE(shell.TickUntil([&] { return clip != nullptr; }));
+    EXPECT_EQ(clip->samples(), 22'050);
 }
 
 TEST_F(MainTest, AShellCatalogServerThatFailsIsAskedAgainUntilItAnswers) {

@@ -13,8 +13,18 @@ using engine::Texture2D;
 TEST(EngineTexture2D, NewTexturesHoldTransparentBlackPixels) {
     const Texture2D texture(3, 2);
     EXPECT_EQ(texture.pixels(), std::vector<std::uint8_t>(3 * 2 * 4, 0));
-    EXPECT_THROW(Texture2D(-1, 2), std::invalid_argument);
     EXPECT_THROW(Texture2D(2, 2, std::vector<std::uint8_t>(15)), std::invalid_argument);
+}
+
+TEST(EngineTexture2D, SizesStopAtTheSideAndPixelLimits) {
+    EXPECT_TRUE(Texture2D::IsAllowedSize(16'384, 4'096));
+    EXPECT_TRUE(Texture2D::IsAllowedSize(0, 0));
+    EXPECT_FALSE(Texture2D::IsAllowedSize(16'384, 4'097));
+    EXPECT_FALSE(Texture2D::IsAllowedSize(16'385, 1));
+    EXPECT_FALSE(Texture2D::IsAllowedSize(-1, 1));
+    // Refused before anything is allocated.
+    EXPECT_THROW(Texture2D(-1, 2), std::invalid_argument);
+    EXPECT_THROW(Texture2D(100'000, 100'000), std::invalid_argument);
 }
 
 TEST(EngineTexture2D, MipChainCountsHalvingsOfTheLargerSide) {
