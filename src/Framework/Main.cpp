@@ -10,6 +10,7 @@
 #include "Framework/Lua/LuaReleaseList.h"
 #include "Framework/Lua/Reactive/ReactiveState.h"
 #include "Framework/LuaExports.h"
+#include "Framework/SceneHelperKinds.h"
 #include "Framework/Views/View.h"
 #include "Framework/Utils/Coroutines.h"
 #include "Framework/Utils/RetriedContentOperation.h"
@@ -164,6 +165,7 @@ engine::Routine Main::StartUp() {
     // The views' UI root; the URL media caches, the project services and the
     // object-template pools are set up here as they land.
     orvex::Framework::Views::View::Init(engine::GameObject::Find("UI"));
+    SceneHelperKinds::Register();
     OrvexGames::ContentSeam::Install(this);
     LuaExports::Export();
     // Audio initialises here as it lands.
