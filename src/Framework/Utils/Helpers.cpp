@@ -39,8 +39,9 @@ bool Matches(const std::string& text, const std::regex& pattern) {
 }  // namespace
 
 std::string Helpers::OpenFileSync(const std::string& path) {
-    std::error_code missing;
-    if (engine::Application::platform() != engine::RuntimePlatform::Android && !fs::exists(path, missing)) return "";
+    // Android reaches the files packed in the application by URL only, so it never asks.
+    std::error_code error;
+    if (engine::Application::platform() != engine::RuntimePlatform::Android && !fs::exists(path, error)) return "";
     if (path.find("://") != std::string::npos) {
         http::UrlTextReader::Result read = http::UrlTextReader::Read(path, kUrlReadTimeout);
         if (read.ok) return std::move(read.text);
@@ -49,8 +50,8 @@ std::string Helpers::OpenFileSync(const std::string& path) {
     }
     try {
         return ReadFile(path);
-    } catch (const std::exception& error) {
-        engine::Log::Info(error.what());
+    } catch (const std::exception& failure) {
+        engine::Log::Info(failure.what());
         return "";
     }
 }
