@@ -18,6 +18,7 @@
 #include "platform/engine/frame/Engine.h"
 #include "platform/engine/frame/Log.h"
 #include "platform/engine/frame/Time.h"
+#include "platform/engine/resources/Resources.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Handle.h"
 #include "platform/engine/ui/Canvas.h"
@@ -101,6 +102,7 @@ int DesktopHost::Run() {
         engine::Application::SetPersistentDataPath((data / "persistent").string());
         engine::Application::SetTemporaryCachePath((data / "cache").string());
         engine::Application::SetDataPath(std::filesystem::absolute(contentDir / "builtin").string());
+        engine::Resources::SetFolder(std::filesystem::absolute(contentDir / "builtin" / "Resources").string());
         std::filesystem::create_directories(data / "persistent");
         std::filesystem::create_directories(data / "cache");
 

@@ -9,6 +9,11 @@
 #include "platform/content/TemplateReferences.h"
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/fx/Animator.h"
+#include "platform/engine/physics/BoxCollider2D.h"
+#include "platform/engine/physics/CapsuleCollider2D.h"
+#include "platform/engine/physics/CircleCollider2D.h"
+#include "platform/engine/physics/PolygonCollider2D.h"
+#include "platform/engine/scene/MeshRenderer.h"
 #include "platform/engine/scene/SpriteRenderer.h"
 #include "platform/engine/ui/AspectRatioFitter.h"
 #include "platform/engine/ui/Button.h"
@@ -49,6 +54,36 @@ engine::Color ReadColor(const json& value) {
                 value.size() == 4 ? value[3].get<float>() : 1.0f};
     }
     throw std::invalid_argument("\"color\" is neither [r, g, b, a] nor a colour text");
+}
+
+// [x, y]
+engine::Vector2 ReadVector2(const json& value, const char* name) {
+    if (!value.is_array() || value.size() != 2) throw std::invalid_argument(std::string("\"") + name + "\" is not [x, y]");
+    return {value[0].get<float>(), value[1].get<float>()};
+}
+
+engine::PolygonCollider2D::Path ReadPath(const json& value) {
+    if (!value.is_array()) throw std::invalid_argument("a polygon path is not a list of [x, y]");
+    engine::PolygonCollider2D::Path path;
+    for (const json& point : value) path.push_back(ReadVector2(point, "point"));
+    return path;
+}
+
+void ReadRenderer(engine::Renderer& renderer, const json& fields) {
+    IfPresent<int>(fields, "sortingOrder", [&](int order) { renderer.SetSortingOrder(order); });
+}
+
+void ReadCollider(engine::Collider2D& collider, const json& fields) {
+    if (const auto found = fields.find("offset"); found != fields.end()) {
+        collider.SetOffset(ReadVector2(*found, "offset"));
+    }
+    IfPresent<bool>(fields, "isTrigger", [&](bool trigger) { collider.SetIsTrigger(trigger); });
+}
+
+engine::CapsuleDirection2D ReadDirection(const std::string& name) {
+    if (name == "Vertical") return engine::CapsuleDirection2D::Vertical;
+    if (name == "Horizontal") return engine::CapsuleDirection2D::Horizontal;
+    throw std::invalid_argument("\"direction\" is neither \"Vertical\" nor \"Horizontal\"");
 }
 
 void ReadGraphic(engine::Graphic& graphic, const json& fields) {
@@ -149,9 +184,36 @@ void RegisterEngineKinds() {
                                         [](WorldText& text, const json& f, const Refs&) { ReadText(text, f); });
     ComponentKinds::Register<SpriteRenderer>("SpriteRenderer", [](SpriteRenderer& renderer, const json& f,
                                                                   const Refs& refs) {
-        IfPresent<int>(f, "sortingOrder", [&](int order) { renderer.SetSortingOrder(order); });
+        ReadRenderer(renderer, f);
         if (const auto found = f.find("color"); found != f.end()) renderer.SetColor(ReadColor(*found));
         if (const auto found = f.find("sprite"); found != f.end()) renderer.SetSprite(refs.Sprite(*found));
+    });
+    ComponentKinds::Register<MeshRenderer>("MeshRenderer",
+                                           [](MeshRenderer& renderer, const json& f, const Refs&) { ReadRenderer(renderer, f); });
+    ComponentKinds::Register<BoxCollider2D>("BoxCollider2D", [](BoxCollider2D& box, const json& f, const Refs&) {
+        ReadCollider(box, f);
+        if (const auto found = f.find("size"); found != f.end()) box.SetSize(ReadVector2(*found, "size"));
+    });
+    ComponentKinds::Register<CircleCollider2D>("CircleCollider2D", [](CircleCollider2D& circle, const json& f,
+                                                                      const Refs&) {
+        ReadCollider(circle, f);
+        IfPresent<float>(f, "radius", [&](float radius) { circle.SetRadius(radius); });
+    });
+    ComponentKinds::Register<CapsuleCollider2D>("CapsuleCollider2D", [](CapsuleCollider2D& capsule, const json& f,
+                                                                        const Refs&) {
+        ReadCollider(capsule, f);
+        if (const auto found = f.find("size"); found != f.end()) capsule.SetSize(ReadVector2(*found, "size"));
+        IfPresent<std::string>(f, "direction", [&](const std::string& name) { capsule.SetDirection(ReadDirection(name)); });
+    });
+    ComponentKinds::Register<PolygonCollider2D>("PolygonCollider2D", [](PolygonCollider2D& polygon, const json& f,
+                                                                        const Refs&) {
+        ReadCollider(polygon, f);
+        if (const auto found = f.find("points"); found != f.end()) polygon.SetPoints(ReadPath(*found));
+        if (const auto found = f.find("paths"); found != f.end()) {
+            if (!found->is_array()) throw std::invalid_argument("\"paths\" is not a list of paths");
+            polygon.SetPathCount(0);
+            for (const json& path : *found) polygon.SetPath(polygon.pathCount(), ReadPath(path));
+        }
     });
     auto readSpacing = [](HorizontalOrVerticalLayoutGroup& group, const json& f, const Refs&) {
         IfPresent<float>(f, "spacing", [&](float spacing) { group.SetSpacing(spacing); });

@@ -24,6 +24,7 @@
 #include "Framework/Lua/Reactive/ReactiveState.h"
 #include "Framework/Lua/VectorExtensions.h"
 #include "Framework/MainLua.h"
+#include "Framework/UI/CorvaneRatingDialog.h"
 #include "Framework/Utils/LoadingStatus.h"
 #include "Framework/Utils/QRCodeScanner.h"
 #include "Framework/Utils/Timer.h"
@@ -257,7 +258,7 @@ const LuaExports::Entry kEntries[] = {
     {158, "getRectBottom", Kind::TypedFunction, nullptr},
     {159, "getRectHeight", Kind::TypedFunction, nullptr},
     {160, "ToUAction", Kind::TypedFunction, nullptr},
-    {161, "CorvaneRatingDialog", Kind::UnnamedType, nullptr},
+    {161, "CorvaneRatingDialog", Kind::UnnamedType, &Type<CorvaneRatingDialog>},
     {162, "Audio", Kind::NamedType, nullptr},
     {163, "UrlAudio", Kind::NamedType, nullptr},
     {164, "SoundBank", Kind::NamedType, nullptr},

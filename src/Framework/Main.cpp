@@ -12,6 +12,7 @@
 #include "Framework/Lua/LuaReleaseList.h"
 #include "Framework/Lua/Reactive/ReactiveState.h"
 #include "Framework/LuaExports.h"
+#include "Framework/SceneHelperKinds.h"
 #include "Framework/Views/View.h"
 #include "Framework/Utils/Coroutines.h"
 #include "Framework/Utils/RetriedContentOperation.h"
@@ -168,6 +169,7 @@ engine::Routine Main::StartUp() {
     orvex::Framework::Views::View::Init(engine::GameObject::Find("UI"));
     orvex::Framework::Graphics::UrlTextureCache::Init();
     orvex::Framework::Graphics::UrlAudioCache::Init();
+    SceneHelperKinds::Register();
     OrvexGames::ContentSeam::Install(this);
     LuaExports::Export();
     // Audio initialises here as it lands.

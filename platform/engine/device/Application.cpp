@@ -14,6 +14,8 @@ RuntimePlatform Application::platform() { return State().platform; }
 void Application::SetPlatform(RuntimePlatform platform) { State().platform = platform; }
 bool Application::isEditor() { return State().editor; }
 void Application::SetEditor(bool editor) { State().editor = editor; }
+bool Application::isPlaying() { return State().playing; }
+void Application::SetPlaying(bool playing) { State().playing = playing; }
 
 const std::string& Application::persistentDataPath() { return State().persistentDataPath; }
 void Application::SetPersistentDataPath(std::string path) { State().persistentDataPath = std::move(path); }

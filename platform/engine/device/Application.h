@@ -15,6 +15,9 @@ public:
     static void SetPlatform(RuntimePlatform platform);
     static bool isEditor();  // false unless set
     static void SetEditor(bool editor);
+    // False while the editor is in edit mode; true unless set.
+    static bool isPlaying();
+    static void SetPlaying(bool playing);
 
     // Folders for files that persist and for cache files; the host makes them.
     static const std::string& persistentDataPath();

@@ -5,6 +5,7 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Dropdown.h"
 #include "platform/engine/ui/InputField.h"
+#include "platform/engine/ui/PointerEventData.h"
 #include "platform/engine/ui/ScrollRect.h"
 #include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/Toggle.h"
@@ -57,6 +58,22 @@ bool UserActions::Drag(ScrollRect& scroll, float horizontal, float vertical) {
     if (scroll.vertical()) {
         scroll.SetVerticalNormalizedPosition(std::clamp(scroll.verticalNormalizedPosition() + vertical, 0.0f, 1.0f));
     }
+    return true;
+}
+
+bool UserActions::Swipe(ScrollRect& scroll, Vector2 from, Vector2 to, int steps) {
+    if (!scroll.isActiveAndEnabled() || steps < 1) return false;
+    PointerEventData pointer{from, Vector2::zero(), from};
+    scroll.OnInitializePotentialDrag(pointer);
+    for (int step = 1; step <= steps; ++step) {
+        const Vector2 position = Vector2::LerpUnclamped(from, to, static_cast<float>(step) / static_cast<float>(steps));
+        pointer.delta = position - pointer.position;
+        pointer.position = position;
+        if (step == 1) scroll.OnBeginDrag(pointer);
+        scroll.OnDrag(pointer);
+    }
+    pointer.delta = Vector2::zero();
+    scroll.OnEndDrag(pointer);
     return true;
 }
 

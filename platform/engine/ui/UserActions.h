@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/engine/values/Vector2.h"
+
 namespace engine {
 
 class Button;
@@ -27,6 +29,11 @@ public:
     // Drags a scroll view's content by fractions of its overflow, kept within 0 and 1
     // on the axes it scrolls along.
     static bool Drag(ScrollRect& scroll, float horizontal, float vertical);
+    // Presses on a scroll view at `from` and moves the pointer to `to` in `steps`
+    // equal movements, then lifts it, as the event system would report it: the
+    // potential drag at the press; the begin of the drag and the first drag event
+    // with the first movement; a drag event for each further one; the end at `to`.
+    static bool Swipe(ScrollRect& scroll, Vector2 from, Vector2 to, int steps = 1);
 };
 
 }  // namespace engine

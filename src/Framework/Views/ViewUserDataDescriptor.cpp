@@ -2,6 +2,7 @@
 
 #include "Framework/Localization/LocalizeIt.h"
 #include "Framework/Lua/LuaMap.h"
+#include "Framework/UI/UiHelperTypes.h"
 #include "Framework/Views/GameObjectLifetimeCallback.h"
 #include "Framework/Views/View.h"
 #include "platform/content/ComponentKinds.h"
@@ -21,13 +22,14 @@ void ViewUserDataDescriptor::Publish(const char* key) {
     CallMetamethod().Push(L);
     lua::TypeTable::SetMetamethod(L, lua::TypeOf<View>(), "__call");
     type.Global(key);
-    // Templates may carry the lifetime callback (scripts set its function) and
-    // mark texts for translation.
+    // Templates may carry the lifetime callback (scripts set its function),
+    // mark texts for translation and hold the UI helpers.
     content::ComponentKinds::Register<GameObjectLifetimeCallback>("GameObjectLifetimeCallback");
     content::ComponentKinds::Register<OrvexGames::LocalizeIt>(
         "LocalizeIt", [](OrvexGames::LocalizeIt& marker, const nlohmann::json& fields, const content::TemplateReferences&) {
             marker.OverrideContext = fields.value("OverrideContext", std::string());
         });
+    orvex::Framework::UI::UiHelperTypes::Register();
 }
 
 const lua::Ref& ViewUserDataDescriptor::CallMetamethod() {

@@ -6,6 +6,12 @@
 #include "ContentFixture.h"
 #include "platform/content/Template.h"
 #include "platform/engine/frame/Engine.h"
+#include "platform/engine/physics/BoxCollider2D.h"
+#include "platform/engine/physics/CapsuleCollider2D.h"
+#include "platform/engine/physics/CircleCollider2D.h"
+#include "platform/engine/physics/PolygonCollider2D.h"
+#include "platform/engine/scene/Renderer.h"
+#include "support/LogCapture.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Transform.h"
 #include "platform/engine/ui/Button.h"
@@ -89,6 +95,39 @@ TEST(TemplateTest, InstancesKeepTheHierarchyAndResolveReferences) {
     engine::UserActions::Click(*first->transform()->Find("Open")->GetComponent<engine::Button>());
     EXPECT_TRUE(first->transform()->Find("Panel")->gameObject()->activeSelf());
     EXPECT_FALSE(second->transform()->Find("Panel")->gameObject()->activeSelf());
+}
+
+TEST(TemplateTest, CollidersAndRenderersTakeTheirShapesAndOrders) {
+    engine::Engine engine;
+    testing_support::LogCapture log;
+    std::string error;
+    const auto part = Template::Decode(R"({
+      "name": "Part", "components": [
+        {"kind": "BoxCollider2D", "size": [2, 3], "offset": [0.5, -1], "isTrigger": true},
+        {"kind": "CircleCollider2D", "radius": 4},
+        {"kind": "CapsuleCollider2D", "size": [5, 1], "direction": "Horizontal"},
+        {"kind": "PolygonCollider2D", "paths": [[[0, 0], [1, 0], [0, 1]], [[2, 2], [3, 2], [3, 3]]]},
+        {"kind": "MeshRenderer", "sortingOrder": -7},
+        {"kind": "CapsuleCollider2D", "direction": "Sideways"}]})", error);
+    ASSERT_NE(part, nullptr) << error;
+    engine::GameObject* object = part->Instantiate(nullptr);
+
+    const auto* box = object->GetComponent<engine::BoxCollider2D>();
+    EXPECT_EQ(box->size(), engine::Vector2(2, 3));
+    EXPECT_EQ(box->offset(), engine::Vector2(0.5f, -1));
+    EXPECT_TRUE(box->isTrigger());
+    EXPECT_EQ(object->GetComponent<engine::CircleCollider2D>()->radius(), 4);
+    const auto capsules = object->GetComponents<engine::CapsuleCollider2D>();
+    EXPECT_EQ(capsules[0]->size(), engine::Vector2(5, 1));
+    EXPECT_EQ(capsules[0]->direction(), engine::CapsuleDirection2D::Horizontal);
+    const auto* polygon = object->GetComponent<engine::PolygonCollider2D>();
+    ASSERT_EQ(polygon->pathCount(), 2);
+    EXPECT_EQ(polygon->GetPath(1)[2], engine::Vector2(3, 3));
+    EXPECT_EQ(object->GetComponent<engine::Renderer>()->sortingOrder(), -7);
+    // A wrong field is logged and the component keeps its defaults.
+    EXPECT_EQ(capsules[1]->direction(), engine::CapsuleDirection2D::Vertical);
+    EXPECT_THAT(log.Texts(), ::testing::ElementsAre("Template field of Part (CapsuleCollider2D): \"direction\" is "
+                                                    "neither \"Vertical\" nor \"Horizontal\""));
 }
 
 TEST(TemplateTest, AnEmptyTemplateYieldsNothing) {

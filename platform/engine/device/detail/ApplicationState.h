@@ -10,6 +10,7 @@ namespace engine::detail {
 struct ApplicationState {
     RuntimePlatform platform = RuntimePlatform::Android;
     bool editor = false;
+    bool playing = true;
     std::string persistentDataPath;
     std::string temporaryCachePath;
     std::string dataPath;

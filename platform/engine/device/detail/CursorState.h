@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine::detail {
+
+struct CursorState {
+    bool visible = true;
+};
+
+}  // namespace engine::detail
