@@ -21,6 +21,8 @@
 #include "Framework/Events/OrvexAnimationEventSupport.h"
 #include "Framework/Lua/LuaMap.h"
 #include "Framework/Lua/Reactive/ReactiveState.h"
+#include "Framework/Login/StrategyLoginApple.h"
+#include "Framework/Login/StrategyLoginGoogle.h"
 #include "Framework/Lua/VectorExtensions.h"
 #include "Framework/MainLua.h"
 #include "Framework/Utils/LoadingStatus.h"
@@ -320,9 +322,10 @@ const LuaExports::Entry kEntries[] = {
     {226, "IsDescendentOf", Kind::TypedFunction, nullptr},
     {227, "ScreenPointToLocalPoint", Kind::TypedFunction, nullptr},
     {0, "coroutine.resume", Kind::Step, &Step<&LuaMap::ReplaceCoroutineResume>},
-    {228, "IsAppleLoginSupported", Kind::TypedFunction, nullptr},
-    {229, "SignInWithApple", Kind::TypedFunction, nullptr},
-    {230, "SignInWithGoogle", Kind::TypedFunction, nullptr},
+    {228, "IsAppleLoginSupported", Kind::TypedFunction,
+     &Function<&OrvexGames::StrategyLoginApple::IsAppleLoginSupported>},
+    {229, "SignInWithApple", Kind::TypedFunction, &Function<&OrvexGames::StrategyLoginApple::SignIn>},
+    {230, "SignInWithGoogle", Kind::TypedFunction, &Function<&OrvexGames::StrategyLoginGoogle::SignIn>},
     {231, "GetPlatform", Kind::TypedFunction, nullptr},
     {232, "GetVideoRotationAngle", Kind::TypedFunction, nullptr},
     {233, "GetVideoVerticallyMirrored", Kind::TypedFunction, nullptr},
