@@ -37,6 +37,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             line.dataDir = value();
         } else if (arg == "--credentials") {
             line.credentials = value();
+        } else if (arg == "--answers") {
+            line.answers = value();
         } else if (!arg.empty() && arg[0] == '-') {
             throw std::invalid_argument("unknown option " + arg);
         } else if (!contentDirGiven) {
@@ -60,5 +62,6 @@ std::string CommandLine::Usage() {
            "  --module ID         the module the editor runs in place of the first level\n"
            "  --data-dir DIR      the device's data folders (default: a temporary folder)\n"
            "  --credentials TEXT  deliver credentials from the host once the shell runs\n"
+           "  --answers FILE      the platform services' answers, a JSON file (see README)\n"
            "  --help              show this text\n";
 }

@@ -15,6 +15,7 @@ struct CommandLine {
     std::optional<std::string> module;  // Config.GameId: the module the editor runs in place of the first level
     std::optional<std::string> dataDir;
     std::optional<std::string> credentials;  // delivered to the shell once it has started
+    std::optional<std::string> answers;      // the JSON file of the platform services' answers
     bool help = false;
 
     // Throws std::invalid_argument with a message for the user.

@@ -10,8 +10,10 @@
 #include "Config/Config.h"
 #include "Framework/Lua/LuaMap.h"
 #include "Framework/Main.h"
+#include "Scripts/Analytics/EnableAnalytics.h"
 #include "Scripts/CrashReportOptionsConfiguration.h"
 #include "app/ContentServer.h"
+#include "app/ServiceAnswers.h"
 #include "platform/content/ContentSystem.h"
 #include "platform/engine/device/Application.h"
 #include "platform/engine/frame/Engine.h"
@@ -49,6 +51,15 @@ std::filesystem::path DataFolder(const std::optional<std::string>& given) {
     return pattern;
 }
 
+// Errors that the shell handles are captured by the host's client while it runs.
+class InstalledCrashReporter {
+public:
+    explicit InstalledCrashReporter(services::CrashReporter& reporter) { services::CrashReporter::Install(&reporter); }
+    ~InstalledCrashReporter() { services::CrashReporter::Install(nullptr); }
+    InstalledCrashReporter(const InstalledCrashReporter&) = delete;
+    InstalledCrashReporter& operator=(const InstalledCrashReporter&) = delete;
+};
+
 }  // namespace
 
 int DesktopHost::Run() {
@@ -70,9 +81,18 @@ int DesktopHost::Run() {
 
     services::CrashReporter crashReporter(data / "crash-reports",
                                           {&CrashReportOptionsConfiguration::Configure});
+    const InstalledCrashReporter installed(crashReporter);
     bool started = false;
     try {
         engine::Engine engine;
+        if (commandLine_.answers) {
+            try {
+                ServiceAnswers::Apply(*commandLine_.answers);
+            } catch (const std::runtime_error& error) {
+                engine::Log::Error(error.what());
+                return 2;
+            }
+        }
         engine::Application::SetPlatform(*platform);
         engine::Application::SetEditor(commandLine_.editor);
         // As the editor's project setting would.
@@ -99,6 +119,8 @@ int DesktopHost::Run() {
             return 1;
         }
 
+        // Before the first scene, as the engine's start-up hook would.
+        EnableAnalytics::InitStepOne();
         engine::GameObject::Create("UI", engine::TransformKind::Rect)->AddComponent<engine::Canvas>();
         // Scripts can destroy the shell's object.
         const engine::Handle<Main> main = engine::GameObject::Create("Main")->AddComponent<Main>();

@@ -25,7 +25,7 @@ platform_layer(http CURL::libcurl)
 platform_layer(content platform_engine platform_http nlohmann_json::nlohmann_json)
 platform_layer(gfx platform_engine)
 platform_layer(tween platform_engine)
-platform_layer(services platform_engine nlohmann_json::nlohmann_json)
+platform_layer(services platform_engine nlohmann_json::nlohmann_json PkgConfig::STB)
 
 add_library(platform INTERFACE)
 target_link_libraries(platform INTERFACE

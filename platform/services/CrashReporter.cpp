@@ -29,4 +29,8 @@ std::filesystem::path CrashReporter::Capture(const std::string& message) {
     return path;
 }
 
+void CrashReporter::CaptureException(const std::string& message) {
+    if (installed_ != nullptr) installed_->Capture(message);
+}
+
 }  // namespace services

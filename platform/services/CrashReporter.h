@@ -27,10 +27,16 @@ public:
     // Sends a report of `message`; returns the file it was written to.
     std::filesystem::path Capture(const std::string& message);
 
+    // The client that handled errors are captured by; the host installs its
+    // own. With none installed they go nowhere.
+    static void Install(CrashReporter* reporter) { installed_ = reporter; }
+    static void CaptureException(const std::string& message);
+
 private:
     std::filesystem::path folder_;
     CrashReportOptions options_;
     int sent_ = 0;
+    inline static CrashReporter* installed_ = nullptr;
 };
 
 }  // namespace services

@@ -15,6 +15,7 @@
 #include "Framework/Utils/RetriedContentOperation.h"
 #include "Framework/Utils/Timer.h"
 #include "Framework/Utils/TrackedContentOperation.h"
+#include "Scripts/ProjectServices.h"
 #include "platform/content/ContentSystem.h"
 #include "platform/engine/device/Application.h"
 #include "platform/engine/device/Screen.h"
@@ -161,9 +162,10 @@ engine::Routine Main::StartUp() {
     LuaMap::stickyLog = [logger = stickyLogger_.get()](const std::string& key, const std::string& text) {
         logger->Set(key, text);
     };
-    // The views' UI root; the URL media caches, the project services and the
+    // The views' UI root and the project services; the URL media caches and the
     // object-template pools are set up here as they land.
     orvex::Framework::Views::View::Init(engine::GameObject::Find("UI"));
+    ProjectServices::Init(*this);
     OrvexGames::ContentSeam::Install(this);
     LuaExports::Export();
     // Audio initialises here as it lands.
@@ -325,6 +327,14 @@ lua::RawResult Main::LuaRunModuleMainLua(lua::CallContext& context) {
     main.StartRoutine(OrvexGames::Coroutines::Chain(main.RunModuleMainLua(id), rendezvous));
     if (*suspended) return lua::RawResult::None();
     *suspended = true;
+    return lua::RawResult::Yield();
+}
+
+lua::RawResult Main::LuaGetCredentialsFromWeb(lua::CallContext&) {
+    lua::Ref worker = LuaMap::GetCurrentWorkerHandle(true);
+    WebCredentialsCallback.push_back([worker = std::move(worker)](const std::string& credentials) {
+        LuaMap::ResumeWorkerByHandle({worker, LuaMap::ToLua(credentials)});
+    });
     return lua::RawResult::Yield();
 }
 

@@ -7,7 +7,7 @@ namespace {
 TEST(CommandLineTest, OptionsAndTheContentFolder) {
     const CommandLine line = CommandLine::Parse({"my-content", "--frames", "300", "--fixed-step", "--platform", "ios",
                                                  "--editor", "--module", "sample", "--data-dir", "/tmp/d",
-                                                 "--credentials", "token"});
+                                                 "--credentials", "token", "--answers", "answers.json"});
     EXPECT_EQ(line.contentDir, "my-content");
     EXPECT_EQ(line.frames, 300);
     EXPECT_TRUE(line.fixedStep);
@@ -16,6 +16,7 @@ TEST(CommandLineTest, OptionsAndTheContentFolder) {
     EXPECT_EQ(line.module, "sample");
     EXPECT_EQ(line.dataDir, "/tmp/d");
     EXPECT_EQ(line.credentials, "token");
+    EXPECT_EQ(line.answers, "answers.json");
     EXPECT_FALSE(line.serverUrl);
 
     const CommandLine defaults = CommandLine::Parse({});
