@@ -1,5 +1,6 @@
 #include "platform/services/AppleSignInClient.h"
 
+#include <algorithm>
 #include <utility>
 #include <variant>
 
@@ -12,7 +13,8 @@ namespace {
 
 // Calls the callback that fits the outcome.
 template <class Outcome, class OnValue>
-void Deliver(const Outcome& outcome, const OnValue& onValue, const AppleSignInClient::ErrorCallback& onError) {
+void Deliver(const Outcome& outcome, const OnValue& onValue,
+             const AppleSignInClient::ErrorCallback& onError) {
     if (const auto* error = std::get_if<AppleAuthorizationError>(&outcome)) {
         if (onError) onError(*error);
     } else if (onValue) {
@@ -22,7 +24,11 @@ void Deliver(const Outcome& outcome, const OnValue& onValue, const AppleSignInCl
 
 }  // namespace
 
-bool AppleSignInClient::IsCurrentPlatformSupported() { return detail::Apple().supported; }
+AppleSignInClient::Script& AppleSignInClient::Answers() { return detail::Apple().script; }
+void AppleSignInClient::RevokeCredentials(std::string text) { detail::Apple().revocation = std::move(text); }
+const std::vector<std::string>& AppleSignInClient::Requests() { return detail::Apple().requests; }
+
+bool AppleSignInClient::IsCurrentPlatformSupported() { return detail::Apple().script.supported; }
 
 void AppleSignInClient::Update() {
     const int frame = engine::Time::frameCount();
@@ -43,37 +49,36 @@ void AppleSignInClient::Update() {
     }
 }
 
-void AppleSignInClient::GetCredentialState(const std::string& userId, StateCallback onState, ErrorCallback onError) {
+void AppleSignInClient::GetCredentialState(const std::string& userId, StateCallback onState,
+                                           ErrorCallback onError) {
     detail::AppleSignInState& state = detail::Apple();
     state.requests.push_back("credential state " + userId);
-    Answer([outcome = state.credentialState, onState = std::move(onState), onError = std::move(onError)] {
-        Deliver(outcome, onState, onError);
-    });
+    Answer([outcome = state.script.credentialState, onState = std::move(onState),
+            onError = std::move(onError)] { Deliver(outcome, onState, onError); });
 }
 
 void AppleSignInClient::QuickLogin(CredentialCallback onCredential, ErrorCallback onError) {
     detail::AppleSignInState& state = detail::Apple();
     state.requests.push_back("quick login");
-    Answer([outcome = state.quickLogin, onCredential = std::move(onCredential), onError = std::move(onError)] {
-        Deliver(outcome, onCredential, onError);
-    });
+    Answer([outcome = state.script.quickLogin, onCredential = std::move(onCredential),
+            onError = std::move(onError)] { Deliver(outcome, onCredential, onError); });
 }
 
 void AppleSignInClient::LoginWithAppleId(int options, const std::optional<std::string>& requestState,
                                          CredentialCallback onCredential, ErrorCallback onError) {
     detail::AppleSignInState& state = detail::Apple();
     state.requests.push_back("login " + std::to_string(options));
-    AppleSignInAnswers::CredentialOutcome outcome = state.login;
+    CredentialOutcome outcome = state.script.login;
     if (auto* credential = std::get_if<AppleCredential>(&outcome); credential != nullptr && requestState) {
         credential->state = requestState;
     }
-    Answer([outcome = std::move(outcome), onCredential = std::move(onCredential), onError = std::move(onError)] {
-        Deliver(outcome, onCredential, onError);
-    });
+    Answer([outcome = std::move(outcome), onCredential = std::move(onCredential),
+            onError = std::move(onError)] { Deliver(outcome, onCredential, onError); });
 }
 
 void AppleSignInClient::Answer(std::function<void()> deliver) {
-    pending_.push_back({engine::Time::frameCount() + detail::Apple().delayFrames, std::move(deliver)});
+    pending_.push_back(
+        {engine::Time::frameCount() + std::max(detail::Apple().script.delayFrames, 1), std::move(deliver)});
 }
 
 }  // namespace services

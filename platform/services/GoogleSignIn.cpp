@@ -1,5 +1,6 @@
 #include "platform/services/GoogleSignIn.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <variant>
 
@@ -7,6 +8,10 @@
 #include "platform/services/detail/GoogleSignInState.h"
 
 namespace services {
+
+GoogleSignIn::Script& GoogleSignIn::Answers() { return detail::Google().script; }
+const std::vector<GoogleSignInConfiguration>& GoogleSignIn::SignIns() { return detail::Google().signIns; }
+int GoogleSignIn::SignOuts() { return detail::Google().signOuts; }
 
 void GoogleSignIn::SetConfiguration(GoogleSignInConfiguration configuration) {
     detail::Google().configuration = std::move(configuration);
@@ -27,11 +32,13 @@ std::shared_ptr<GoogleSignInTask> GoogleSignIn::SignIn() {
     if (!state.configuration) throw std::logic_error("Google sign-in needs a configuration first");
     state.signIns.push_back(*state.configuration);
     auto task = std::make_shared<GoogleSignInTask>();
-    GoogleSignInAnswers::Outcome outcome = state.outcome;
-    if (auto* user = std::get_if<GoogleSignInUser>(&outcome); user != nullptr && !state.configuration->requestIdToken) {
+    Outcome outcome = state.script.outcome;
+    if (auto* user = std::get_if<GoogleSignInUser>(&outcome);
+        user != nullptr && !state.configuration->requestIdToken) {
         user->idToken.clear();
     }
-    state.running.push_back({engine::Time::frameCount() + state.delayFrames, task, std::move(outcome)});
+    const int endFrame = engine::Time::frameCount() + std::max(state.script.delayFrames, 1);
+    state.running.push_back({endFrame, task, std::move(outcome)});
     return task;
 }
 

@@ -18,7 +18,8 @@ const GoogleSignInError& GoogleSignInTask::Exception() const {
 }
 
 void GoogleSignInTask::ContinueWith(Continuation continuation) {
-    detail::Google().scheduled.push_back({engine::Time::frameCount() + 1, shared_from_this(), std::move(continuation)});
+    detail::Google().scheduled.push_back(
+        {engine::Time::frameCount() + 1, shared_from_this(), std::move(continuation)});
 }
 
 void GoogleSignInTask::Succeed(GoogleSignInUser user) {

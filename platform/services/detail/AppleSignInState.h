@@ -4,19 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/services/AppleSignInAnswers.h"
+#include "platform/services/AppleSignInClient.h"
 
 namespace services::detail {
 
-// The scripted answers of the Apple sign-in stand-in, one set per engine.
+// The Apple sign-in stand-in of one engine: its scripted answers, a pending
+// revocation and the requests it received.
 struct AppleSignInState {
-    bool supported = false;
-    AppleSignInAnswers::StateOutcome credentialState = AppleCredentialState::NotFound;
-    AppleSignInAnswers::CredentialOutcome quickLogin =
-        AppleAuthorizationError{AppleAuthorizationErrorCode::Canceled, "The user canceled the sign-in."};
-    AppleSignInAnswers::CredentialOutcome login =
-        AppleAuthorizationError{AppleAuthorizationErrorCode::Canceled, "The user canceled the sign-in."};
-    int delayFrames = 1;
+    AppleSignInClient::Script script;
     std::optional<std::string> revocation;
     std::vector<std::string> requests;
 };

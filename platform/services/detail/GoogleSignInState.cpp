@@ -12,7 +12,9 @@ namespace services::detail {
 GoogleSignInState& Google() { return engine::detail::Service<GoogleSignInState>(); }
 
 // The pump goes with the engine, and before this state.
-GoogleSignInState::GoogleSignInState() { engine::Engine::Instance().AddPump([this] { Pump(); }); }
+GoogleSignInState::GoogleSignInState() {
+    engine::Engine::Instance().AddPump([this] { Pump(); });
+}
 
 void GoogleSignInState::Pump() {
     const int frame = engine::Time::frameCount();

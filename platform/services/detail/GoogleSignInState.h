@@ -4,8 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/services/GoogleSignInAnswers.h"
-#include "platform/services/GoogleSignInTask.h"
+#include "platform/services/GoogleSignIn.h"
 
 namespace services::detail {
 
@@ -18,7 +17,7 @@ struct GoogleSignInState {
     struct Running {
         int endFrame;
         std::shared_ptr<GoogleSignInTask> task;
-        GoogleSignInAnswers::Outcome outcome;
+        GoogleSignIn::Outcome outcome;
     };
     struct Scheduled {
         int earliestFrame;
@@ -30,8 +29,7 @@ struct GoogleSignInState {
     void Pump();
 
     std::optional<GoogleSignInConfiguration> configuration;
-    GoogleSignInAnswers::Outcome outcome = GoogleSignInCanceled{};
-    int delayFrames = 1;
+    GoogleSignIn::Script script;
     std::vector<GoogleSignInConfiguration> signIns;
     int signOuts = 0;
     std::vector<Running> running;

@@ -22,12 +22,12 @@ bool StrategyLoginApple::initialized = false;
 
 namespace {
 
+using engine::PlayerPrefs;
 using services::AppleAuthorizationError;
 using services::AppleAuthorizationErrorCode;
 using services::AppleCredential;
 using services::AppleCredentialState;
 using services::PersonNameStyle;
-using engine::PlayerPrefs;
 
 const LuaReleaseList::Place releasePlace(LuaReleaseList::Holder::AppleSignIn, &StrategyLoginApple::Release);
 
@@ -37,22 +37,32 @@ constexpr const char* kNotAnAppleId = "Sign in with Apple failed: the credential
 // The name of a known code, the number of any other.
 std::string CodeName(AppleAuthorizationErrorCode code) {
     switch (code) {
-        case AppleAuthorizationErrorCode::Unknown: return "Unknown";
-        case AppleAuthorizationErrorCode::Canceled: return "Canceled";
-        case AppleAuthorizationErrorCode::InvalidResponse: return "InvalidResponse";
-        case AppleAuthorizationErrorCode::NotHandled: return "NotHandled";
-        case AppleAuthorizationErrorCode::Failed: return "Failed";
+        case AppleAuthorizationErrorCode::Unknown:
+            return "Unknown";
+        case AppleAuthorizationErrorCode::Canceled:
+            return "Canceled";
+        case AppleAuthorizationErrorCode::InvalidResponse:
+            return "InvalidResponse";
+        case AppleAuthorizationErrorCode::NotHandled:
+            return "NotHandled";
+        case AppleAuthorizationErrorCode::Failed:
+            return "Failed";
     }
     return std::to_string(static_cast<int>(code));
 }
 
-std::string Described(const AppleAuthorizationError& error) { return CodeName(error.code) + " " + error.text; }
+std::string Described(const AppleAuthorizationError& error) {
+    return CodeName(error.code) + " " + error.text;
+}
 
 std::string StatusName(services::AppleRealUserStatus status) {
     switch (status) {
-        case services::AppleRealUserStatus::Unsupported: return "Unsupported";
-        case services::AppleRealUserStatus::LikelyReal: return "LikelyReal";
-        case services::AppleRealUserStatus::Unknown: break;
+        case services::AppleRealUserStatus::Unsupported:
+            return "Unsupported";
+        case services::AppleRealUserStatus::LikelyReal:
+            return "LikelyReal";
+        case services::AppleRealUserStatus::Unknown:
+            break;
     }
     return "Unknown";
 }
@@ -82,7 +92,8 @@ lua::Ref CredentialTable(const AppleCredential& credential) {
         {"status", StatusName(credential.realUserStatus)},
         {"state", credential.state.value_or("")},
         {"token", std::string(credential.identityToken.begin(), credential.identityToken.end())},
-        {"authorization_code", std::string(credential.authorizationCode.begin(), credential.authorizationCode.end())},
+        {"authorization_code",
+         std::string(credential.authorizationCode.begin(), credential.authorizationCode.end())},
         {"scopes", Joined(credential.authorizedScopes, ", ")},
     };
     if (credential.email) fields.emplace_back("email", *credential.email);
@@ -98,7 +109,9 @@ lua::Ref CredentialTable(const AppleCredential& credential) {
 
 }  // namespace
 
-bool StrategyLoginApple::IsAppleLoginSupported() { return services::AppleSignInClient::IsCurrentPlatformSupported(); }
+bool StrategyLoginApple::IsAppleLoginSupported() {
+    return services::AppleSignInClient::IsCurrentPlatformSupported();
+}
 
 void StrategyLoginApple::Init() {
     if (initialized || !services::AppleSignInClient::IsCurrentPlatformSupported()) return;
@@ -115,7 +128,8 @@ void StrategyLoginApple::Init() {
 void StrategyLoginApple::SignIn(const lua::Ref& success, const lua::Ref& error) {
     if (engine::Application::isEditor()) {
         LuaMap::RunLuaCallbackInWorker(
-            success, TableOf({{"name", "Apple User"}, {"email", "apple.user@example.com"}, {"user", "apple_1324"}}));
+            success,
+            TableOf({{"name", "Apple User"}, {"email", "apple.user@example.com"}, {"user", "apple_1324"}}));
         return;
     }
     if (!initialized) Init();
@@ -174,7 +188,8 @@ void StrategyLoginApple::QuickLogin() {
 
 void StrategyLoginApple::FullLogin() {
     client->LoginWithAppleId(
-        services::AppleSignInClient::kIncludeFullName | services::AppleSignInClient::kIncludeEmail, std::nullopt,
+        services::AppleSignInClient::kIncludeFullName | services::AppleSignInClient::kIncludeEmail,
+        std::nullopt,
         [](const AppleCredential& credential) {
             if (credential.kind == services::AppleCredentialKind::AppleId) {
                 Succeed(credential);
@@ -182,7 +197,9 @@ void StrategyLoginApple::FullLogin() {
                 ReportError(kNotAnAppleId);
             }
         },
-        [](const AppleAuthorizationError& error) { ReportError("Sign in with Apple failed " + Described(error)); });
+        [](const AppleAuthorizationError& error) {
+            ReportError("Sign in with Apple failed " + Described(error));
+        });
 }
 
 void StrategyLoginApple::OnRevoked(const std::string& text) {
@@ -198,7 +215,9 @@ void StrategyLoginApple::Succeed(const AppleCredential& credential) {
     LuaMap::RunLuaCallbackInWorker(onSuccess, CredentialTable(credential));
 }
 
-void StrategyLoginApple::ReportError(const std::string& message) { LuaMap::RunLuaCallbackInWorker(onError, message); }
+void StrategyLoginApple::ReportError(const std::string& message) {
+    LuaMap::RunLuaCallbackInWorker(onError, message);
+}
 
 void StrategyLoginApple::Destroy() {
     if (update) update->Destroy();

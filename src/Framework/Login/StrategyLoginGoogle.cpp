@@ -50,8 +50,9 @@ void StrategyLoginGoogle::SignIn(const lua::Ref& success, const lua::Ref& error)
     onSuccess = success;
     onError = error;
     if (engine::Application::isEditor()) {
-        LuaMap::RunLuaCallbackInWorker(
-            onSuccess, TableOf({{"name", "Google User"}, {"email", "google.user@example.com"}, {"user", "Google_1234"}}));
+        LuaMap::RunLuaCallbackInWorker(onSuccess, TableOf({{"name", "Google User"},
+                                                           {"email", "google.user@example.com"},
+                                                           {"user", "Google_1234"}}));
         return;
     }
     if (PlayerPrefs::HasKey(GoogleUserIdLocalStorageKey)) {
@@ -74,7 +75,8 @@ void StrategyLoginGoogle::SignIn(const lua::Ref& success, const lua::Ref& error)
     current.useGameSignIn = false;
     current.requestIdToken = true;
     signingIn = true;
-    services::GoogleSignIn::DefaultInstance().SignIn()->ContinueWith(&StrategyLoginGoogle::OnAuthenticationFinished);
+    services::GoogleSignIn::DefaultInstance().SignIn()->ContinueWith(
+        &StrategyLoginGoogle::OnAuthenticationFinished);
 }
 
 void StrategyLoginGoogle::Init() {
@@ -104,8 +106,10 @@ void StrategyLoginGoogle::OnAuthenticationFinished(const services::GoogleSignInT
 void StrategyLoginGoogle::Poll() {
     if (taskResult) {
         const services::GoogleSignInUser user = *std::exchange(taskResult, std::nullopt);
-        const lua::Ref table = TableOf(
-            {{"user", user.userId}, {"email", user.email}, {"name", user.displayName}, {"first_name", user.givenName}});
+        const lua::Ref table = TableOf({{"user", user.userId},
+                                        {"email", user.email},
+                                        {"name", user.displayName},
+                                        {"first_name", user.givenName}});
         engine::Log::Info("Setting player prefs token...");
         PlayerPrefs::SetString(GoogleUserIdLocalStorageKey, user.userId);
         engine::Log::Info("Google login calling Lua world...");

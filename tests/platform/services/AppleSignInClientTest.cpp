@@ -1,12 +1,10 @@
-#include "platform/services/AppleSignInClient.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/engine/frame/Engine.h"
-#include "platform/services/AppleSignInAnswers.h"
+#include "platform/services/AppleSignInClient.h"
 
 namespace {
 
@@ -14,13 +12,12 @@ using services::AppleAuthorizationError;
 using services::AppleAuthorizationErrorCode;
 using services::AppleCredential;
 using services::AppleCredentialState;
-using services::AppleSignInAnswers;
 using services::AppleSignInClient;
 
 // A client updated once per frame, as the sign-in flow updates it; what its
 // callbacks saw, in order.
 class AppleSignInClientTest : public ::testing::Test {
-protected:
+  protected:
     void Frame() {
         engine.Tick(0.1f);
         client.Update();
@@ -42,14 +39,18 @@ protected:
 };
 
 TEST_F(AppleSignInClientTest, AnswersArriveFromALaterFramesUpdateAsScripted) {
-    AppleSignInAnswers::SetCredentialState(AppleCredentialState::Revoked);
-    AppleSignInAnswers::SetQuickLogin(AppleAuthorizationError{AppleAuthorizationErrorCode::Failed, "no"});
+    AppleSignInClient::Answers().credentialState = AppleCredentialState::Revoked;
+    AppleSignInClient::Answers().quickLogin =
+        AppleAuthorizationError{AppleAuthorizationErrorCode::Failed, "no"};
     AppleCredential credential;
     credential.user = "u1";
-    AppleSignInAnswers::SetLogin(credential);
+    AppleSignInClient::Answers().login = credential;
 
     client.GetCredentialState(
-        "u0", [this](AppleCredentialState state) { seen.push_back("state " + std::to_string(static_cast<int>(state))); },
+        "u0",
+        [this](AppleCredentialState state) {
+            seen.push_back("state " + std::to_string(static_cast<int>(state)));
+        },
         OnError());
     client.QuickLogin(OnCredential(), OnError());
     client.LoginWithAppleId(AppleSignInClient::kIncludeFullName | AppleSignInClient::kIncludeEmail, "s1",
@@ -58,13 +59,13 @@ TEST_F(AppleSignInClientTest, AnswersArriveFromALaterFramesUpdateAsScripted) {
     EXPECT_TRUE(seen.empty()) << "answered in the frame of the request";
     Frame();
     EXPECT_EQ(seen, (std::vector<std::string>{"state 0", "error 1004 no", "credential u1 state s1"}));
-    EXPECT_EQ(AppleSignInAnswers::Requests(),
+    EXPECT_EQ(AppleSignInClient::Requests(),
               (std::vector<std::string>{"credential state u0", "quick login", "login 3"}));
 }
 
 TEST_F(AppleSignInClientTest, UnscriptedTheDeviceHasNoSignInAndLoginsAreCanceled) {
     EXPECT_FALSE(AppleSignInClient::IsCurrentPlatformSupported());
-    AppleSignInAnswers::SetSupported(true);
+    AppleSignInClient::Answers().supported = true;
     EXPECT_TRUE(AppleSignInClient::IsCurrentPlatformSupported());
     client.QuickLogin(OnCredential(), OnError());
     client.LoginWithAppleId(0, std::nullopt, OnCredential(), OnError());
@@ -73,10 +74,11 @@ TEST_F(AppleSignInClientTest, UnscriptedTheDeviceHasNoSignInAndLoginsAreCanceled
 }
 
 TEST_F(AppleSignInClientTest, ADelayHoldsTheAnswerAndARequestMadeByACallbackWaitsForItsOwnFrame) {
-    AppleSignInAnswers::SetDelayFrames(3);
+    AppleSignInClient::Answers().delayFrames = 3;
     client.QuickLogin(OnCredential(), [this](const AppleAuthorizationError&) {
         seen.push_back("quick login failed");
-        client.QuickLogin(OnCredential(), [this](const AppleAuthorizationError&) { seen.push_back("again"); });
+        client.QuickLogin(OnCredential(),
+                          [this](const AppleAuthorizationError&) { seen.push_back("again"); });
     });
     Frame();
     Frame();
@@ -90,9 +92,10 @@ TEST_F(AppleSignInClientTest, ADelayHoldsTheAnswerAndARequestMadeByACallbackWait
 }
 
 TEST_F(AppleSignInClientTest, ARevocationReachesTheNextUpdateWithACallbackOnce) {
-    AppleSignInAnswers::RevokeCredentials("gone");
+    AppleSignInClient::RevokeCredentials("gone");
     Frame();  // no callback yet: it waits
-    client.SetCredentialsRevokedCallback([this](const std::string& text) { seen.push_back("revoked " + text); });
+    client.SetCredentialsRevokedCallback(
+        [this](const std::string& text) { seen.push_back("revoked " + text); });
     Frame();
     Frame();
     EXPECT_EQ(seen, std::vector<std::string>{"revoked gone"});

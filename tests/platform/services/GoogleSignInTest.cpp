@@ -1,5 +1,3 @@
-#include "platform/services/GoogleSignIn.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -8,16 +6,15 @@
 
 #include "platform/engine/frame/Engine.h"
 #include "platform/engine/frame/Time.h"
-#include "platform/services/GoogleSignInAnswers.h"
+#include "platform/services/GoogleSignIn.h"
 
 namespace {
 
 using services::GoogleSignIn;
-using services::GoogleSignInAnswers;
 using services::GoogleSignInTask;
 
 class GoogleSignInTest : public ::testing::Test {
-protected:
+  protected:
     GoogleSignInTest() { GoogleSignIn::SetConfiguration({"web-id", true, false}); }
 
     engine::Engine engine;
@@ -25,17 +22,18 @@ protected:
 
 TEST_F(GoogleSignInTest, ATaskEndsAsScriptedOnALaterFrameAndItsContinuationRunsInThatFrame) {
     struct Case {
-        GoogleSignInAnswers::Outcome outcome;
+        GoogleSignIn::Outcome outcome;
         GoogleSignInTask::Status status;
     };
     const Case cases[] = {
-        {services::GoogleSignInUser{"g1", "a@b.c", "Ann Bee", "Ann", "token"}, GoogleSignInTask::Status::Succeeded},
+        {services::GoogleSignInUser{"g1", "a@b.c", "Ann Bee", "Ann", "token"},
+         GoogleSignInTask::Status::Succeeded},
         {services::GoogleSignInError{"outer", {"inner"}}, GoogleSignInTask::Status::Faulted},
         {services::GoogleSignInCanceled{}, GoogleSignInTask::Status::Canceled},
     };
     for (const Case& c : cases) {
-        GoogleSignInAnswers::SetOutcome(c.outcome);
-        GoogleSignInAnswers::SetDelayFrames(2);
+        GoogleSignIn::Answers().outcome = c.outcome;
+        GoogleSignIn::Answers().delayFrames = 2;
         const auto task = GoogleSignIn::DefaultInstance().SignIn();
         std::vector<int> continuedAt;
         task->ContinueWith([&](const GoogleSignInTask& ended) {
@@ -65,7 +63,7 @@ TEST_F(GoogleSignInTest, AContinuationOfAnEndedTaskWaitsForTheNextFrame) {
 }
 
 TEST_F(GoogleSignInTest, ResultAndErrorAreThereOnlyForTheirEnding) {
-    GoogleSignInAnswers::SetOutcome(services::GoogleSignInError{"outer", {"first", "second"}});
+    GoogleSignIn::Answers().outcome = services::GoogleSignInError{"outer", {"first", "second"}};
     const auto faulted = GoogleSignIn::DefaultInstance().SignIn();
     engine.Tick(0.1f);
     EXPECT_EQ(faulted->Exception().innerMessages, (std::vector<std::string>{"first", "second"}));
@@ -73,7 +71,7 @@ TEST_F(GoogleSignInTest, ResultAndErrorAreThereOnlyForTheirEnding) {
 }
 
 TEST_F(GoogleSignInTest, SignInsRecordTheirConfigurationAndGetAnIdTokenOnlyWhenItAsks) {
-    GoogleSignInAnswers::SetOutcome(services::GoogleSignInUser{"g1", "", "", "", "token"});
+    GoogleSignIn::Answers().outcome = services::GoogleSignInUser{"g1", "", "", "", "token"};
     const auto withToken = GoogleSignIn::DefaultInstance().SignIn();
     GoogleSignIn::Configuration()->requestIdToken = false;
     const auto withoutToken = GoogleSignIn::DefaultInstance().SignIn();
@@ -81,11 +79,11 @@ TEST_F(GoogleSignInTest, SignInsRecordTheirConfigurationAndGetAnIdTokenOnlyWhenI
     engine.Tick(0.1f);
     EXPECT_EQ(withToken->Result().idToken, "token");
     EXPECT_EQ(withoutToken->Result().idToken, "");
-    ASSERT_EQ(GoogleSignInAnswers::SignIns().size(), 2u);
-    EXPECT_EQ(GoogleSignInAnswers::SignIns()[0].webClientId, "web-id");
-    EXPECT_TRUE(GoogleSignInAnswers::SignIns()[0].requestIdToken);
-    EXPECT_FALSE(GoogleSignInAnswers::SignIns()[1].requestIdToken);
-    EXPECT_EQ(GoogleSignInAnswers::SignOuts(), 1);
+    ASSERT_EQ(GoogleSignIn::SignIns().size(), 2u);
+    EXPECT_EQ(GoogleSignIn::SignIns()[0].webClientId, "web-id");
+    EXPECT_TRUE(GoogleSignIn::SignIns()[0].requestIdToken);
+    EXPECT_FALSE(GoogleSignIn::SignIns()[1].requestIdToken);
+    EXPECT_EQ(GoogleSignIn::SignOuts(), 1);
 }
 
 TEST(GoogleSignInWithoutConfiguration, RefusesToSignIn) {

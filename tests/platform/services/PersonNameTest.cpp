@@ -1,6 +1,6 @@
-#include "platform/services/PersonName.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/services/PersonName.h"
 
 namespace {
 

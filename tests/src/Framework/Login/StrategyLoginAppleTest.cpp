@@ -1,14 +1,13 @@
-#include "Framework/Login/StrategyLoginApple.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "Framework/Login/StrategyLoginApple.h"
 #include "SignInFixture.h"
 #include "platform/engine/device/Application.h"
 #include "platform/engine/device/PlayerPrefs.h"
-#include "platform/services/AppleSignInAnswers.h"
+#include "platform/services/AppleSignInClient.h"
 
 namespace {
 
@@ -18,7 +17,7 @@ using services::AppleAuthorizationError;
 using services::AppleAuthorizationErrorCode;
 using services::AppleCredential;
 using services::AppleCredentialState;
-using services::AppleSignInAnswers;
+using services::AppleSignInClient;
 
 constexpr const char* kSignIn = "SignInWithApple(onSuccess, onError)";
 constexpr const char* kSecondSignIn = "SignInWithApple(onSuccess2, onError2)";
@@ -51,8 +50,8 @@ AppleCredential PasswordCredential() {
 }
 
 class StrategyLoginAppleTest : public login_test::SignInFixture {
-protected:
-    StrategyLoginAppleTest() { AppleSignInAnswers::SetSupported(true); }
+  protected:
+    StrategyLoginAppleTest() { AppleSignInClient::Answers().supported = true; }
 
     static std::string StoredId() {
         return PlayerPrefs::HasKey("AppleUserId") ? PlayerPrefs::GetString("AppleUserId") : "(none)";
@@ -66,18 +65,18 @@ protected:
 
 TEST_F(StrategyLoginAppleTest, SupportIsThePlatformsAnswer) {
     EXPECT_EQ(Run("return IsAppleLoginSupported()"), "true");
-    AppleSignInAnswers::SetSupported(false);
+    AppleSignInClient::Answers().supported = false;
     EXPECT_EQ(Run("return IsAppleLoginSupported()"), "false");
 }
 
 TEST_F(StrategyLoginAppleTest, AQuickLoginReportsTheFullCredentialOnALaterFrameAndStoresTheUser) {
-    AppleSignInAnswers::SetQuickLogin(FullCredential());
+    AppleSignInClient::Answers().quickLogin = FullCredential();
     Run(kSignIn);
     EXPECT_EQ(TakeReports(), "");
     Tick();
     EXPECT_EQ(TakeReports(), kFullTable);
     EXPECT_EQ(StoredId(), "apple-7");
-    EXPECT_EQ(AppleSignInAnswers::Requests(), std::vector<std::string>{"quick login"});
+    EXPECT_EQ(AppleSignInClient::Requests(), std::vector<std::string>{"quick login"});
     EXPECT_TRUE(LogHolds("Result credentials: True"));
     // Tokens and codes go to the script alone.
     EXPECT_FALSE(LogHolds("secret-token"));
@@ -87,19 +86,21 @@ TEST_F(StrategyLoginAppleTest, AQuickLoginReportsTheFullCredentialOnALaterFrameA
 TEST_F(StrategyLoginAppleTest, ACredentialWithoutNameStateOrEMailLeavesThoseFieldsOut) {
     AppleCredential credential;
     credential.user = "apple-8";
-    AppleSignInAnswers::SetQuickLogin(credential);
+    AppleSignInClient::Answers().quickLogin = credential;
     Run(kSignIn);
     Tick();
-    EXPECT_EQ(TakeReports(), "success {authorization_code= scopes= state= status=Unknown token= user=apple-8}");
+    EXPECT_EQ(TakeReports(),
+              "success {authorization_code= scopes= state= status=Unknown token= user=apple-8}");
 }
 
 TEST_F(StrategyLoginAppleTest, AFailedQuickLoginLeadsToTheFullLoginWithNameAndEMail) {
-    AppleSignInAnswers::SetQuickLogin(AppleAuthorizationError{AppleAuthorizationErrorCode::NotHandled, "no session"});
-    AppleSignInAnswers::SetLogin(FullCredential());
+    AppleSignInClient::Answers().quickLogin =
+        AppleAuthorizationError{AppleAuthorizationErrorCode::NotHandled, "no session"};
+    AppleSignInClient::Answers().login = FullCredential();
     Run(kSignIn);
     Tick(2);
     EXPECT_EQ(TakeReports(), kFullTable);
-    EXPECT_EQ(AppleSignInAnswers::Requests(), (std::vector<std::string>{"quick login", "login 3"}));
+    EXPECT_EQ(AppleSignInClient::Requests(), (std::vector<std::string>{"quick login", "login 3"}));
     EXPECT_TRUE(LogHolds("Quick Login Failed NotHandled no session"));
     EXPECT_EQ(StoredId(), "apple-7");
 }
@@ -119,7 +120,8 @@ TEST_F(StrategyLoginAppleTest, AFailedFullLoginReportsItsCodeByNameOrNumberAndTh
         {-7, "Sign in with Apple failed -7 why"},
     };
     for (const Case& c : cases) {
-        AppleSignInAnswers::SetLogin(AppleAuthorizationError{static_cast<AppleAuthorizationErrorCode>(c.code), "why"});
+        AppleSignInClient::Answers().login =
+            AppleAuthorizationError{static_cast<AppleAuthorizationErrorCode>(c.code), "why"};
         Run(kSignIn);
         Tick(2);
         EXPECT_EQ(TakeReports(), "error " + c.message);
@@ -130,11 +132,11 @@ TEST_F(StrategyLoginAppleTest, AFailedFullLoginReportsItsCodeByNameOrNumberAndTh
 
 TEST_F(StrategyLoginAppleTest, AStoredUserStillAuthorizedIsTheShortCut) {
     PlayerPrefs::SetString("AppleUserId", "apple-1");
-    AppleSignInAnswers::SetCredentialState(AppleCredentialState::Authorized);
+    AppleSignInClient::Answers().credentialState = AppleCredentialState::Authorized;
     Run(kSignIn);
     Tick();
     EXPECT_EQ(TakeReports(), "success {user=apple-1}");
-    EXPECT_EQ(AppleSignInAnswers::Requests(), std::vector<std::string>{"credential state apple-1"});
+    EXPECT_EQ(AppleSignInClient::Requests(), std::vector<std::string>{"credential state apple-1"});
     // The short-cut ends the flow: the next sign-in makes a new client.
     Run(kSignIn);
     EXPECT_EQ(Initializations(), 2);
@@ -144,8 +146,8 @@ TEST_F(StrategyLoginAppleTest, AStoredUserNoLongerAuthorizedIsForgottenAndTheFul
     for (const AppleCredentialState state :
          {AppleCredentialState::Revoked, AppleCredentialState::NotFound, AppleCredentialState::Transferred}) {
         PlayerPrefs::SetString("AppleUserId", "apple-1");
-        AppleSignInAnswers::SetCredentialState(state);
-        AppleSignInAnswers::SetLogin(FullCredential("apple-2"));
+        AppleSignInClient::Answers().credentialState = state;
+        AppleSignInClient::Answers().login = FullCredential("apple-2");
         Run(kSignIn);
         Tick();
         EXPECT_EQ(StoredId(), "(none)") << static_cast<int>(state);
@@ -153,15 +155,16 @@ TEST_F(StrategyLoginAppleTest, AStoredUserNoLongerAuthorizedIsForgottenAndTheFul
         EXPECT_NE(TakeReports().find("user=apple-2"), std::string::npos);
         EXPECT_EQ(StoredId(), "apple-2");
     }
-    EXPECT_EQ(AppleSignInAnswers::Requests(),
-              (std::vector<std::string>{"credential state apple-1", "login 3", "credential state apple-1", "login 3",
-                                        "credential state apple-1", "login 3"}));
+    EXPECT_EQ(AppleSignInClient::Requests(),
+              (std::vector<std::string>{"credential state apple-1", "login 3", "credential state apple-1",
+                                        "login 3", "credential state apple-1", "login 3"}));
 }
 
 TEST_F(StrategyLoginAppleTest, AFailedCredentialStateQueryIsAWarningAndTheFullLoginFollows) {
     PlayerPrefs::SetString("AppleUserId", "apple-1");
-    AppleSignInAnswers::SetCredentialState(AppleAuthorizationError{AppleAuthorizationErrorCode::Failed, "offline"});
-    AppleSignInAnswers::SetLogin(FullCredential());
+    AppleSignInClient::Answers().credentialState =
+        AppleAuthorizationError{AppleAuthorizationErrorCode::Failed, "offline"};
+    AppleSignInClient::Answers().login = FullCredential();
     Run(kSignIn);
     Tick(2);
     EXPECT_EQ(TakeReports(), kFullTable);
@@ -172,16 +175,17 @@ TEST_F(StrategyLoginAppleTest, AFailedCredentialStateQueryIsAWarningAndTheFullLo
 
 TEST_F(StrategyLoginAppleTest, ACredentialOfAnotherKindIsNoAppleSignIn) {
     // From the quick login: the full login follows.
-    AppleSignInAnswers::SetQuickLogin(PasswordCredential());
-    AppleSignInAnswers::SetLogin(FullCredential());
+    AppleSignInClient::Answers().quickLogin = PasswordCredential();
+    AppleSignInClient::Answers().login = FullCredential();
     Run(kSignIn);
     Tick(2);
     EXPECT_TRUE(LogHolds("Result credentials: False"));
     EXPECT_EQ(TakeReports(), kFullTable);
     // From the full login: an error, and nothing stored.
     PlayerPrefs::DeleteKey("AppleUserId");
-    AppleSignInAnswers::SetQuickLogin(AppleAuthorizationError{AppleAuthorizationErrorCode::Canceled, "x"});
-    AppleSignInAnswers::SetLogin(PasswordCredential());
+    AppleSignInClient::Answers().quickLogin =
+        AppleAuthorizationError{AppleAuthorizationErrorCode::Canceled, "x"};
+    AppleSignInClient::Answers().login = PasswordCredential();
     Run(kSignIn);
     Tick(2);
     EXPECT_EQ(TakeReports(), "error Sign in with Apple failed: the credential is not an Apple ID");
@@ -190,9 +194,9 @@ TEST_F(StrategyLoginAppleTest, ACredentialOfAnotherKindIsNoAppleSignIn) {
 
 TEST_F(StrategyLoginAppleTest, ARevocationForgetsTheUserAndReportsRevoked) {
     PlayerPrefs::SetString("AppleUserId", "apple-1");
-    AppleSignInAnswers::SetDelayFrames(5);
+    AppleSignInClient::Answers().delayFrames = 5;
     Run(kSignIn);
-    AppleSignInAnswers::RevokeCredentials("by the user");
+    AppleSignInClient::RevokeCredentials("by the user");
     Tick();
     EXPECT_EQ(TakeReports(), "error revoked");
     EXPECT_EQ(StoredId(), "(none)");
@@ -200,7 +204,7 @@ TEST_F(StrategyLoginAppleTest, ARevocationForgetsTheUserAndReportsRevoked) {
 }
 
 TEST_F(StrategyLoginAppleTest, ASecondCallBeforeTheReportTakesTheReport) {
-    AppleSignInAnswers::SetQuickLogin(FullCredential());
+    AppleSignInClient::Answers().quickLogin = FullCredential();
     Run(kSignIn);
     Run(kSecondSignIn);
     Tick();
@@ -209,8 +213,8 @@ TEST_F(StrategyLoginAppleTest, ASecondCallBeforeTheReportTakesTheReport) {
 }
 
 TEST_F(StrategyLoginAppleTest, AReportThatSignsInAgainGetsAClientOfItsOwn) {
-    AppleSignInAnswers::SetQuickLogin(FullCredential());
-    AppleSignInAnswers::SetCredentialState(AppleCredentialState::Authorized);
+    AppleSignInClient::Answers().quickLogin = FullCredential();
+    AppleSignInClient::Answers().credentialState = AppleCredentialState::Authorized;
     Run("function onSuccess() SignInWithApple(onSuccess2, onError2) end");
     Run(kSignIn);
     Tick(2);
@@ -218,20 +222,20 @@ TEST_F(StrategyLoginAppleTest, AReportThatSignsInAgainGetsAClientOfItsOwn) {
 }
 
 TEST_F(StrategyLoginAppleTest, WithoutSignInWithAppleTheCallReportsAnError) {
-    AppleSignInAnswers::SetSupported(false);
+    AppleSignInClient::Answers().supported = false;
     Run(kSignIn);
     EXPECT_EQ(TakeReports(), "error Sign in with Apple is not supported on this platform");
-    EXPECT_TRUE(AppleSignInAnswers::Requests().empty());
+    EXPECT_TRUE(AppleSignInClient::Requests().empty());
     // Reports inside the call reach the script when a callback is missing.
     EXPECT_EQ(ErrorOf("SignInWithApple(onSuccess)"), "action (arg 1) should be function");
 }
 
 TEST_F(StrategyLoginAppleTest, TheEditorSignsInAFixedUserAtOnce) {
     engine::Application::SetEditor(true);
-    AppleSignInAnswers::SetSupported(false);
+    AppleSignInClient::Answers().supported = false;
     Run(kSignIn);
     EXPECT_EQ(TakeReports(), "success {email=apple.user@example.com name=Apple User user=apple_1324}");
-    EXPECT_TRUE(AppleSignInAnswers::Requests().empty());
+    EXPECT_TRUE(AppleSignInClient::Requests().empty());
 }
 
 }  // namespace

@@ -1,20 +1,19 @@
-#include "Framework/Login/StrategyLoginGoogle.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "Config/Config.h"
+#include "Framework/Login/StrategyLoginGoogle.h"
 #include "SignInFixture.h"
 #include "platform/engine/device/Application.h"
 #include "platform/engine/device/PlayerPrefs.h"
-#include "platform/services/GoogleSignInAnswers.h"
+#include "platform/services/GoogleSignIn.h"
 
 namespace {
 
 using engine::PlayerPrefs;
-using services::GoogleSignInAnswers;
+using services::GoogleSignIn;
 using services::GoogleSignInCanceled;
 using services::GoogleSignInError;
 using services::GoogleSignInUser;
@@ -24,17 +23,18 @@ constexpr const char* kSecondSignIn = "SignInWithGoogle(onSuccess2, onError2)";
 const std::string kUserTable = "success {email=ann@b.c first_name=Ann name=Ann Bee user=g-1}";
 
 class StrategyLoginGoogleTest : public login_test::SignInFixture {
-protected:
+  protected:
     StrategyLoginGoogleTest() {
         Config::GoogleWebClientId = "web-client";
-        GoogleSignInAnswers::SetOutcome(GoogleSignInUser{"g-1", "ann@b.c", "Ann Bee", "Ann", "secret-id-token"});
+        GoogleSignIn::Answers().outcome =
+            GoogleSignInUser{"g-1", "ann@b.c", "Ann Bee", "Ann", "secret-id-token"};
     }
     ~StrategyLoginGoogleTest() override { Config::GoogleWebClientId.clear(); }
 
     static std::string StoredId() {
         return PlayerPrefs::HasKey("GoogleUserId") ? PlayerPrefs::GetString("GoogleUserId") : "(none)";
     }
-    static std::size_t SignIns() { return GoogleSignInAnswers::SignIns().size(); }
+    static std::size_t SignIns() { return GoogleSignIn::SignIns().size(); }
 };
 
 TEST_F(StrategyLoginGoogleTest, ASignInReportsTheUserOnALaterFrameAndStoresIt) {
@@ -44,7 +44,7 @@ TEST_F(StrategyLoginGoogleTest, ASignInReportsTheUserOnALaterFrameAndStoresIt) {
     EXPECT_EQ(TakeReports(), kUserTable);
     EXPECT_EQ(StoredId(), "g-1");
     ASSERT_EQ(SignIns(), 1u);
-    const auto& configuration = GoogleSignInAnswers::SignIns()[0];
+    const auto& configuration = GoogleSignIn::SignIns()[0];
     EXPECT_EQ(configuration.webClientId, "web-client");
     EXPECT_TRUE(configuration.requestIdToken);
     EXPECT_FALSE(configuration.useGameSignIn);
@@ -66,7 +66,7 @@ TEST_F(StrategyLoginGoogleTest, AFaultedSignInReportsTheFirstInnerErrorOrItsOwnM
         {{"Network unreachable", {}}, "error Network unreachable"},
     };
     for (const Case& c : cases) {
-        GoogleSignInAnswers::SetOutcome(c.error);
+        GoogleSignIn::Answers().outcome = c.error;
         Run(kSignIn);
         Tick(3);
         EXPECT_EQ(TakeReports(), c.report);
@@ -76,7 +76,7 @@ TEST_F(StrategyLoginGoogleTest, AFaultedSignInReportsTheFirstInnerErrorOrItsOwnM
 }
 
 TEST_F(StrategyLoginGoogleTest, ACancelledSignInIsReportedOnceAndAgainAfterTheNextCancel) {
-    GoogleSignInAnswers::SetOutcome(GoogleSignInCanceled{});
+    GoogleSignIn::Answers().outcome = GoogleSignInCanceled{};
     Run(kSignIn);
     Tick(4);
     EXPECT_EQ(TakeReports(), "error user_cancelled");
@@ -105,7 +105,7 @@ TEST_F(StrategyLoginGoogleTest, AnEmptyStoredUserIsForgottenAndTheClientSignsIn)
 }
 
 TEST_F(StrategyLoginGoogleTest, ACallWhileASignInRunsStartsNoOtherAndTheLatestCallbacksGetTheReportOnce) {
-    GoogleSignInAnswers::SetDelayFrames(3);
+    GoogleSignIn::Answers().delayFrames = 3;
     Run(kSignIn);
     Tick();
     Run(kSecondSignIn);
@@ -119,8 +119,8 @@ TEST_F(StrategyLoginGoogleTest, AfterASuccessANewSignInWithoutStoredUserWaitsFor
     Tick();
     TakeReports();
     PlayerPrefs::DeleteKey("GoogleUserId");
-    GoogleSignInAnswers::SetOutcome(GoogleSignInUser{"g-2", "", "Bo", "Bo", ""});
-    GoogleSignInAnswers::SetDelayFrames(2);
+    GoogleSignIn::Answers().outcome = GoogleSignInUser{"g-2", "", "Bo", "Bo", ""};
+    GoogleSignIn::Answers().delayFrames = 2;
     Run(kSignIn);
     Tick();
     EXPECT_EQ(TakeReports(), "");
@@ -145,7 +145,7 @@ TEST_F(StrategyLoginGoogleTest, TheEditorSignsInAFixedUserAtOnce) {
 
 TEST_F(StrategyLoginGoogleTest, SignOutSignsTheClientOut) {
     OrvexGames::StrategyLoginGoogle::SignOut();
-    EXPECT_EQ(GoogleSignInAnswers::SignOuts(), 1);
+    EXPECT_EQ(GoogleSignIn::SignOuts(), 1);
 }
 
 }  // namespace
