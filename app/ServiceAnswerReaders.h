@@ -13,4 +13,5 @@ void ReadPermissions(const nlohmann::json& section);
 void ReadGyroscope(const nlohmann::json& section);
 void ReadOpener(const nlohmann::json& section);
 void ReadScreen(const nlohmann::json& section);
+void ReadSignIn(const nlohmann::json& section);
 }  // namespace answers

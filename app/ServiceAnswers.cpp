@@ -19,6 +19,7 @@ const ServiceAnswers::Section kSections[] = {
     {"gyroscope", &answers::ReadGyroscope},
     {"opener", &answers::ReadOpener},
     {"screen", &answers::ReadScreen},
+    {"signIn", &answers::ReadSignIn},
 };
 
 const ServiceAnswers::Section* Find(const std::string& name) {

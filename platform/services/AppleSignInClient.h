@@ -17,7 +17,7 @@ namespace services {
 // call: each answer waits for a later frame and is delivered by Update, on the
 // main thread.
 class AppleSignInClient {
-  public:
+public:
     using CredentialOutcome = std::variant<AppleCredential, AppleAuthorizationError>;
     using StateOutcome = std::variant<AppleCredentialState, AppleAuthorizationError>;
     struct Script {
@@ -61,7 +61,7 @@ class AppleSignInClient {
                           CredentialCallback onCredential, ErrorCallback onError);
     void SetCredentialsRevokedCallback(RevokedCallback callback) { revoked_ = std::move(callback); }
 
-  private:
+private:
     struct Pending {
         int dueFrame;
         std::function<void()> deliver;

@@ -16,7 +16,7 @@ struct GoogleSignInCanceled {};
 // The Google sign-in client, headless: how its sign-ins end is scripted
 // through Answers() for the live engine.
 class GoogleSignIn {
-  public:
+public:
     using Outcome = std::variant<GoogleSignInUser, GoogleSignInError, GoogleSignInCanceled>;
     struct Script {
         Outcome outcome = GoogleSignInCanceled{};

@@ -13,7 +13,7 @@ namespace services {
 // One sign-in of the Google client: it runs, then succeeds with a user, faults
 // with an error or is cancelled, always on a later frame than it began.
 class GoogleSignInTask : public std::enable_shared_from_this<GoogleSignInTask> {
-  public:
+public:
     enum class Status { Running, Succeeded, Faulted, Canceled };
     using Continuation = std::function<void(const GoogleSignInTask&)>;
 
@@ -35,7 +35,7 @@ class GoogleSignInTask : public std::enable_shared_from_this<GoogleSignInTask> {
     void Fault(GoogleSignInError error);
     void Cancel();
 
-  private:
+private:
     Status status_ = Status::Running;
     std::optional<GoogleSignInUser> result_;
     std::optional<GoogleSignInError> error_;

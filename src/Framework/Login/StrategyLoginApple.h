@@ -22,7 +22,7 @@ class TimerTask;
 // delivers its answers from its per-frame update; each report goes to the
 // callbacks of the latest call, in a new worker.
 class StrategyLoginApple {
-  public:
+public:
     static constexpr const char* AppleUserIdLocalStorageKey = "AppleUserId";
 
     static bool IsAppleLoginSupported();
@@ -35,7 +35,7 @@ class StrategyLoginApple {
     // Lets go of the callbacks and the client (release list).
     static void Release();
 
-  private:
+private:
     static void CheckCredentialState(const std::string& userId);
     static void QuickLogin();
     static void FullLogin();

@@ -23,7 +23,7 @@ class TimerTask;
 // a new worker. One task at a time: a call while one runs only replaces the
 // callbacks.
 class StrategyLoginGoogle {
-  public:
+public:
     static constexpr const char* GoogleUserIdLocalStorageKey = "GoogleUserId";
 
     static void SignIn(const lua::Ref& onSuccess, const lua::Ref& onError);
@@ -35,7 +35,7 @@ class StrategyLoginGoogle {
     // Lets go of the callbacks (release list).
     static void Release();
 
-  private:
+private:
     static void OnAuthenticationFinished(const services::GoogleSignInTask& task);
     static void Poll();
 

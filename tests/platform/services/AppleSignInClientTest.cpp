@@ -17,7 +17,7 @@ using services::AppleSignInClient;
 // A client updated once per frame, as the sign-in flow updates it; what its
 // callbacks saw, in order.
 class AppleSignInClientTest : public ::testing::Test {
-  protected:
+protected:
     void Frame() {
         engine.Tick(0.1f);
         client.Update();

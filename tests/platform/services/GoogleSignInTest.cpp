@@ -14,7 +14,7 @@ using services::GoogleSignIn;
 using services::GoogleSignInTask;
 
 class GoogleSignInTest : public ::testing::Test {
-  protected:
+protected:
     GoogleSignInTest() { GoogleSignIn::SetConfiguration({"web-id", true, false}); }
 
     engine::Engine engine;

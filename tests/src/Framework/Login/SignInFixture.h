@@ -12,7 +12,7 @@ namespace login_test {
 // onSuccess notes "success" and its table with sorted keys, onError "error"
 // and its message, each with whether it ran in a worker.
 class SignInFixture : public testing_support::ShellEngine {
-  protected:
+protected:
     SignInFixture();
 
     // What the callbacks noted since the last call, one line each.

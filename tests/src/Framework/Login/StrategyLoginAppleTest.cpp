@@ -50,7 +50,7 @@ AppleCredential PasswordCredential() {
 }
 
 class StrategyLoginAppleTest : public login_test::SignInFixture {
-  protected:
+protected:
     StrategyLoginAppleTest() { AppleSignInClient::Answers().supported = true; }
 
     static std::string StoredId() {

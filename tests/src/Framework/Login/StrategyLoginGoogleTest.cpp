@@ -23,7 +23,7 @@ constexpr const char* kSecondSignIn = "SignInWithGoogle(onSuccess2, onError2)";
 const std::string kUserTable = "success {email=ann@b.c first_name=Ann name=Ann Bee user=g-1}";
 
 class StrategyLoginGoogleTest : public login_test::SignInFixture {
-  protected:
+protected:
     StrategyLoginGoogleTest() {
         Config::GoogleWebClientId = "web-client";
         GoogleSignIn::Answers().outcome =
