@@ -17,7 +17,7 @@ engine::Handle<engine::Component> AppContentShare::coroutineProxy_;
 std::unique_ptr<services::ShareSheet> AppContentShare::controller_;
 
 namespace {
-const OrvexGames::LuaReleaseList::Place releasePlace(OrvexGames::LuaReleaseList::Holder::Services,
+const OrvexGames::LuaReleaseList::Place releasePlace(OrvexGames::LuaReleaseList::Holder::ShareResult,
                                                      &AppContentShare::Release);
 }  // namespace
 

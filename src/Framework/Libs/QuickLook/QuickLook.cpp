@@ -15,7 +15,7 @@ QuickLook::Action QuickLook::QUICKLOOKDISMISSCALLBACK;
 
 namespace {
 
-const OrvexGames::LuaReleaseList::Place releasePlace(OrvexGames::LuaReleaseList::Holder::Services,
+const OrvexGames::LuaReleaseList::Place releasePlace(OrvexGames::LuaReleaseList::Holder::PreviewDismissal,
                                                      &QuickLook::Release);
 
 // A path outside the folders scripts may read counts as no file.
