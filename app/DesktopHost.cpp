@@ -10,6 +10,7 @@
 #include "Config/Config.h"
 #include "Framework/Lua/LuaMap.h"
 #include "Framework/Main.h"
+#include "Scripts/Analytics/EnableAnalytics.h"
 #include "Scripts/CrashReportOptionsConfiguration.h"
 #include "app/ContentServer.h"
 #include "app/ServiceAnswers.h"
@@ -124,6 +125,8 @@ int DesktopHost::Run() {
             return 1;
         }
 
+        // Before the first scene, as the engine's start-up hook would.
+        EnableAnalytics::InitStepOne();
         engine::GameObject::Create("UI", engine::TransformKind::Rect)->AddComponent<engine::Canvas>();
         // Scripts can destroy the shell's object.
         const engine::Handle<Main> main = engine::GameObject::Create("Main")->AddComponent<Main>();

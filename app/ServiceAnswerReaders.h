@@ -14,4 +14,5 @@ void ReadGyroscope(const nlohmann::json& section);
 void ReadOpener(const nlohmann::json& section);
 void ReadScreen(const nlohmann::json& section);
 void ReadCamera(const nlohmann::json& section);
+void ReadSignIn(const nlohmann::json& section);
 }  // namespace answers

@@ -20,6 +20,7 @@ const ServiceAnswers::Section kSections[] = {
     {"opener", &answers::ReadOpener},
     {"screen", &answers::ReadScreen},
     {"camera", &answers::ReadCamera},
+    {"signIn", &answers::ReadSignIn},
 };
 
 const ServiceAnswers::Section* Find(const std::string& name) {

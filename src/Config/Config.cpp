@@ -7,3 +7,4 @@ EPlatform Config::ForceAssetsEPlatform = EPlatform::None;
 EPlatform Config::ForceLogicEPlatform = EPlatform::None;
 std::string Config::APP_BOOT_PROVIDER = "https://localhost/app-boot";
 std::optional<std::string> Config::ServerPath;
+std::string Config::GoogleWebClientId;

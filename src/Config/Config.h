@@ -21,6 +21,8 @@ public:
     static std::string APP_BOOT_PROVIDER;
     // Base address of the content server; unset until the boot scripts set it.
     static std::optional<std::string> ServerPath;
+    // The application's Google web client identifier; Google sign-in needs it.
+    static std::string GoogleWebClientId;
 };
 
 namespace lua {

@@ -15,5 +15,7 @@ void DescribeLuaType(lua::Class<Config>& type) {
         .StaticProperty("APP_BOOT_PROVIDER", [] { return Config::APP_BOOT_PROVIDER; },
                         [](std::string value) { Config::APP_BOOT_PROVIDER = std::move(value); })
         .StaticProperty("ServerPath", [] { return Config::ServerPath; },
-                        [](std::optional<std::string> value) { Config::ServerPath = std::move(value); });
+                        [](std::optional<std::string> value) { Config::ServerPath = std::move(value); })
+        .StaticProperty("GoogleWebClientId", [] { return Config::GoogleWebClientId; },
+                        [](std::string value) { Config::GoogleWebClientId = std::move(value); });
 }

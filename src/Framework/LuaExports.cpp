@@ -15,6 +15,11 @@
 #include "Framework/EngineLua/services/ServicesLua.h"
 #include "Framework/EngineLua/ui/UiLua.h"
 #include "Framework/EngineLua/values/ValuesLua.h"
+#include "Framework/EngineLua/device/FileInfo.h"
+#include "Framework/Libs/QuickLook/QuickLookLua.h"
+#include "Framework/Utils/FilePicker.h"
+#include "Scripts/ProjectServices.h"
+#include "platform/services/Gyroscope.h"
 #include "Framework/EngineLua/video/VideoLua.h"
 #include "Framework/Events/GameEvent.h"
 #include "Framework/Events/OrvexAnimationEvent.h"
@@ -22,6 +27,8 @@
 #include "Framework/Graphics/UrlTextureCache.h"
 #include "Framework/Lua/LuaMap.h"
 #include "Framework/Lua/Reactive/ReactiveState.h"
+#include "Framework/Login/StrategyLoginApple.h"
+#include "Framework/Login/StrategyLoginGoogle.h"
 #include "Framework/Lua/VectorExtensions.h"
 #include "Framework/MainLua.h"
 #include "Framework/UI/CorvaneRatingDialog.h"
@@ -97,7 +104,7 @@ const LuaExports::Entry kEntries[] = {
     {1, "Application", Kind::NamedType, &Type<engine::Application>},
     {2, "SystemInfo", Kind::NamedType, &Type<engine::SystemInfo>},
     {3, "engine.TimeSpan", Kind::UnnamedType, &Type<engine::TimeSpan>},
-    {4, "Gyroscope", Kind::NamedType, nullptr},
+    {4, "Gyroscope", Kind::NamedType, &Type<services::Gyroscope>},
     {5, "OrvexGames.LoadingStatus", Kind::UnnamedType, &Type<OrvexGames::LoadingStatus>},
     {6, "RuntimePlatform", Kind::NamedType, &Type<LuaEnum<engine::RuntimePlatform>>},
     {7, "Quaternion", Kind::NamedType, &Type<engine::Quaternion>},
@@ -126,10 +133,10 @@ const LuaExports::Entry kEntries[] = {
     {30, "GridLayoutGroup", Kind::NamedType, &Type<engine::GridLayoutGroup>},
     {31, "VerticalLayoutGroup", Kind::NamedType, &Type<engine::VerticalLayoutGroup>},
     {32, "HorizontalLayoutGroup", Kind::NamedType, &Type<engine::HorizontalLayoutGroup>},
-    {33, "Gyro", Kind::TypedFunction, nullptr},
-    {34, "SetGyroEnabled", Kind::TypedFunction, nullptr},
-    {35, "GetGyroAngles", Kind::TypedFunction, nullptr},
-    {36, "GetGyroVelocity", Kind::TypedFunction, nullptr},
+    {33, "Gyro", Kind::TypedFunction, &Function<&services::Gyro>},
+    {34, "SetGyroEnabled", Kind::TypedFunction, &Function<&services::SetGyroEnabled>},
+    {35, "GetGyroAngles", Kind::TypedFunction, &Function<&services::GetGyroAngles>},
+    {36, "GetGyroVelocity", Kind::TypedFunction, &Function<&services::GetGyroVelocity>},
     {37, "CastRay2D", Kind::CallbackFunction, nullptr},
     {38, "CastRayUI", Kind::CallbackFunction, nullptr},
     {39, "DisableInput", Kind::TypedFunction, nullptr},
@@ -264,15 +271,15 @@ const LuaExports::Entry kEntries[] = {
     {164, "SoundBank", Kind::NamedType, nullptr},
     {165, "EmptySoundBank", Kind::NamedType, nullptr},
     {166, "PlaySound", Kind::TypedFunction, nullptr},
-    {167, "AudioSetDSPBuffer", Kind::TypedFunction, nullptr},
+    {167, "AudioSetDSPBuffer", Kind::TypedFunction, &Function<&engine::AudioSetDSPBuffer>},
     {168, "SetMultiTouch", Kind::TypedFunction, nullptr},
     {169, "SoundExists", Kind::TypedFunction, nullptr},
-    {170, "DaysToTimeSpan", Kind::TypedFunction, nullptr},
-    {171, "DeviceAspect", Kind::TypedFunction, nullptr},
+    {170, "DaysToTimeSpan", Kind::TypedFunction, &Function<&engine::DaysToTimeSpan>},
+    {171, "DeviceAspect", Kind::TypedFunction, &Function<&OrvexGames::DeviceAspect>},
     {172, "LoadScene", Kind::CallbackFunction, nullptr},
-    {173, "SetCameraClearFlag", Kind::TypedFunction, nullptr},
-    {174, "CreateDirectory", Kind::TypedFunction, nullptr},
-    {175, "DeleteDirectory", Kind::TypedFunction, nullptr},
+    {173, "SetCameraClearFlag", Kind::TypedFunction, &Function<&engine::SetCameraClearFlag>},
+    {174, "CreateDirectory", Kind::TypedFunction, &Function<&OrvexGames::CreateDirectory>},
+    {175, "DeleteDirectory", Kind::TypedFunction, &Function<&OrvexGames::DeleteDirectory>},
     {176, "LoadTexture", Kind::TypedFunction, nullptr},
     {177, "ReleaseTexture", Kind::TypedFunction, nullptr},
     {178, "LoadTexture", Kind::TypedFunction, nullptr},
@@ -288,21 +295,21 @@ const LuaExports::Entry kEntries[] = {
     {188, "LogThreadStack", Kind::TypedFunction, &Function<&LuaMap::LogThreadStack>},
     {189, "LoadSprites", Kind::CallbackFunction, nullptr},
     {190, "UnloadSprites", Kind::TypedFunction, nullptr},
-    {191, "SetVideoPlayerTargetCamera", Kind::TypedFunction, nullptr},
-    {192, "SetVideoPlayerUrl", Kind::TypedFunction, nullptr},
-    {193, "StartVideoPlayer", Kind::TypedFunction, nullptr},
-    {194, "StopVideoPlayer", Kind::TypedFunction, nullptr},
-    {195, "IsVideoPlayerPlaying", Kind::TypedFunction, nullptr},
-    {196, "EnsureUserPermission", Kind::TypedFunction, nullptr},
-    {197, "EnsureUserPermissions", Kind::TypedFunction, nullptr},
+    {191, "SetVideoPlayerTargetCamera", Kind::TypedFunction, &Function<&engine::SetVideoPlayerTargetCamera>},
+    {192, "SetVideoPlayerUrl", Kind::TypedFunction, &Function<&engine::SetVideoPlayerUrl>},
+    {193, "StartVideoPlayer", Kind::TypedFunction, &Function<&engine::StartVideoPlayer>},
+    {194, "StopVideoPlayer", Kind::TypedFunction, &Function<&engine::StopVideoPlayer>},
+    {195, "IsVideoPlayerPlaying", Kind::TypedFunction, &Function<&engine::IsVideoPlayerPlaying>},
+    {196, "EnsureUserPermission", Kind::TypedFunction, &Function<&services::EnsureUserPermission>},
+    {197, "EnsureUserPermissions", Kind::TypedFunction, &Function<&services::EnsureUserPermissions>},
     {198, "AddPolygonCollider2D", Kind::TypedFunction, nullptr},
-    {199, "GetCredentialsFromWeb", Kind::CallbackFunction, nullptr},
+    {199, "GetCredentialsFromWeb", Kind::CallbackFunction, &MainLua::PublishGetCredentialsFromWeb},
     {200, "PolygonCollider2D", Kind::NamedType, nullptr},
-    {201, "FilePicker", Kind::NamedType, nullptr},
-    {202, "AndroidOpenUrl", Kind::TypedFunction, nullptr},
+    {201, "FilePicker", Kind::NamedType, &Type<OrvexGames::FilePicker>},
+    {202, "AndroidOpenUrl", Kind::TypedFunction, &Function<&services::AndroidOpenFile>},
     {203, "PredownloadModule", Kind::TypedFunction, &MainLua::PublishPredownloadModule},
     {204, "RunModuleMainLua", Kind::CallbackFunction, &MainLua::PublishRunModuleMainLua},
-    {205, "SetAudioSessionAsAlwaysPlay", Kind::TypedFunction, nullptr},
+    {205, "SetAudioSessionAsAlwaysPlay", Kind::TypedFunction, &Function<&engine::SetAudioSessionAsAlwaysPlay>},
     {206, "UrlTextureCache", Kind::NamedType, &orvex::Framework::Graphics::UrlTextureCache::PublishLua},
     {207, "Web", Kind::NamedType, &Type<OrvexGames::Web>},
     {208, "WebResponse", Kind::NamedType, &Type<OrvexGames::WebResponse>},
@@ -310,10 +317,10 @@ const LuaExports::Entry kEntries[] = {
     {210, "WebCamComponent", Kind::NamedType, &OrvexGames::WebCamComponent::Publish},
     {211, "QRCodeScanner", Kind::NamedType, &Type<OrvexGames::QRCodeScanner>},
     {212, "Config", Kind::NamedType, &Type<Config>},
-    {213, "FilePicker", Kind::NamedType, nullptr},
-    {214, "FileInfo", Kind::NamedType, nullptr},
-    {215, "QuickLookPreview", Kind::TypedFunction, nullptr},
-    {216, "FileCopy", Kind::TypedFunction, nullptr},
+    {213, "FilePicker", Kind::NamedType, &Type<OrvexGames::FilePicker>},
+    {214, "FileInfo", Kind::NamedType, &Type<OrvexGames::FileInfo>},
+    {215, "QuickLookPreview", Kind::TypedFunction, &Function<&QuickLookPreview>},
+    {216, "FileCopy", Kind::TypedFunction, &Function<&OrvexGames::FileCopy>},
     {217, "FileDelete", Kind::TypedFunction, &Function<&OrvexGames::FileDelete>},
     {218, "FileExists", Kind::TypedFunction, &Function<&OrvexGames::FileExists>},
     {219, "PathExtension", Kind::TypedFunction, &Function<&OrvexGames::PathExtension>},
@@ -321,27 +328,28 @@ const LuaExports::Entry kEntries[] = {
     {221, "PathFileNameWithoutExtension", Kind::TypedFunction,
      &Function<&OrvexGames::PathFileNameWithoutExtension>},
     {222, "SetSiblingIndex", Kind::TypedFunction, nullptr},
-    {223, "DecodeBase64", Kind::TypedFunction, nullptr},
-    {224, "Guid", Kind::TypedFunction, nullptr},
+    {223, "DecodeBase64", Kind::TypedFunction, &Function<&OrvexGames::DecodeBase64>},
+    {224, "Guid", Kind::TypedFunction, &Function<&OrvexGames::GetGuid>},
     {225, "IsValid", Kind::TypedFunction, nullptr},
     {226, "IsDescendentOf", Kind::TypedFunction, nullptr},
     {227, "ScreenPointToLocalPoint", Kind::TypedFunction, nullptr},
     {0, "coroutine.resume", Kind::Step, &Step<&LuaMap::ReplaceCoroutineResume>},
-    {228, "IsAppleLoginSupported", Kind::TypedFunction, nullptr},
-    {229, "SignInWithApple", Kind::TypedFunction, nullptr},
-    {230, "SignInWithGoogle", Kind::TypedFunction, nullptr},
-    {231, "GetPlatform", Kind::TypedFunction, nullptr},
+    {228, "IsAppleLoginSupported", Kind::TypedFunction,
+     &Function<&OrvexGames::StrategyLoginApple::IsAppleLoginSupported>},
+    {229, "SignInWithApple", Kind::TypedFunction, &Function<&OrvexGames::StrategyLoginApple::SignIn>},
+    {230, "SignInWithGoogle", Kind::TypedFunction, &Function<&OrvexGames::StrategyLoginGoogle::SignIn>},
+    {231, "GetPlatform", Kind::TypedFunction, &MainLua::PublishGetPlatform},
     {232, "GetVideoRotationAngle", Kind::TypedFunction, nullptr},
     {233, "GetVideoVerticallyMirrored", Kind::TypedFunction, nullptr},
     {234, "GET_CLIPBOARD_TEXT", Kind::TypedFunction, &Function<&services::GetClipboardText>},
     {235, "SET_CLIPBOARD_TEXT", Kind::TypedFunction, &Function<&services::SetClipboardText>},
-    {236, "IOS_RequestAuthorizationTracking", Kind::TypedFunction, nullptr},
-    {237, "IOS_AuthorizationTrackingStatus", Kind::TypedFunction, nullptr},
+    {236, "IOS_RequestAuthorizationTracking", Kind::TypedFunction, &Function<&services::RequestAuthorizationTracking>},
+    {237, "IOS_AuthorizationTrackingStatus", Kind::TypedFunction, &Function<&services::AuthorizationTrackingStatus>},
     {0, "EngineLua.UnlistedTypes", Kind::Step, &Step<&engine::RegisterUnlistedLuaTypes>},
     {0, "ComponentTweens", Kind::ExtensionType, nullptr},
     {0, "VectorExtensions", Kind::ExtensionType, &Extension<OrvexGames::VectorExtensions>},
     {0, "ReactiveState.RegisterLuaExports", Kind::Step, &Step<&Reactive::ReactiveState::RegisterLuaExports>},
-    {0, "ProjectServices.RegisterLua", Kind::Step, nullptr},
+    {0, "ProjectServices.RegisterLua", Kind::Step, &Step<&ProjectServices::RegisterLua>},
 };
 
 // A failing row is logged and the rest are still published, so the scripts

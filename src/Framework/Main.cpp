@@ -18,6 +18,7 @@
 #include "Framework/Utils/RetriedContentOperation.h"
 #include "Framework/Utils/Timer.h"
 #include "Framework/Utils/TrackedContentOperation.h"
+#include "Scripts/ProjectServices.h"
 #include "platform/content/ContentSystem.h"
 #include "platform/engine/device/Application.h"
 #include "platform/engine/device/Screen.h"
@@ -164,12 +165,13 @@ engine::Routine Main::StartUp() {
     LuaMap::stickyLog = [logger = stickyLogger_.get()](const std::string& key, const std::string& text) {
         logger->Set(key, text);
     };
-    // The views' UI root and the URL media caches; the project services and the
+    // The views' UI root, the URL media caches and the project services; the
     // object-template pools are set up here as they land.
     orvex::Framework::Views::View::Init(engine::GameObject::Find("UI"));
     orvex::Framework::Graphics::UrlTextureCache::Init();
     orvex::Framework::Graphics::UrlAudioCache::Init();
     SceneHelperKinds::Register();
+    ProjectServices::Init(*this);
     OrvexGames::ContentSeam::Install(this);
     LuaExports::Export();
     // Audio initialises here as it lands.
@@ -331,6 +333,14 @@ lua::RawResult Main::LuaRunModuleMainLua(lua::CallContext& context) {
     main.StartRoutine(OrvexGames::Coroutines::Chain(main.RunModuleMainLua(id), rendezvous));
     if (*suspended) return lua::RawResult::None();
     *suspended = true;
+    return lua::RawResult::Yield();
+}
+
+lua::RawResult Main::LuaGetCredentialsFromWeb(lua::CallContext&) {
+    lua::Ref worker = LuaMap::GetCurrentWorkerHandle(true);
+    WebCredentialsCallback.push_back([worker = std::move(worker)](const std::string& credentials) {
+        LuaMap::ResumeWorkerByHandle({worker, LuaMap::ToLua(credentials)});
+    });
     return lua::RawResult::Yield();
 }
 

@@ -50,6 +50,10 @@ public:
 
     // Delivers credentials to every script waiting for them.
     void SetCredentialsFromWeb(const std::string& credentials);
+    // "GetCredentialsFromWeb"(): suspends the calling worker until the host
+    // delivers credentials, then resumes it with them. Outside a worker it is
+    // a script error and nothing waits.
+    static lua::RawResult LuaGetCredentialsFromWeb(lua::CallContext& context);
 
     static EPlatform ResolveAssetsRuntimePlatform();
     static EPlatform ResolveLogicRuntimePlatform();

@@ -12,3 +12,11 @@ void MainLua::PublishPredownloadModule(const char* key) {
 void MainLua::PublishRunModuleMainLua(const char* key) {
     LuaMap::Register(key, lua::RawCallback(&Main::LuaRunModuleMainLua));
 }
+
+void MainLua::PublishGetCredentialsFromWeb(const char* key) {
+    LuaMap::Register(key, lua::RawCallback(&Main::LuaGetCredentialsFromWeb));
+}
+
+void MainLua::PublishGetPlatform(const char* key) {
+    LuaMap::RegisterFunction(key, [] { return ToString(Main::ResolveLogicRuntimePlatform()); });
+}

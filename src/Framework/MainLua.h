@@ -8,4 +8,8 @@ public:
     static void PublishPredownloadModule(const char* key);
     // "RunModuleMainLua"(id), which may suspend the calling worker: Main::LuaRunModuleMainLua.
     static void PublishRunModuleMainLua(const char* key);
+    // "GetCredentialsFromWeb"(), which suspends the calling worker: Main::LuaGetCredentialsFromWeb.
+    static void PublishGetCredentialsFromWeb(const char* key);
+    // "GetPlatform"(): the name of Main::ResolveLogicRuntimePlatform.
+    static void PublishGetPlatform(const char* key);
 };

@@ -53,6 +53,21 @@ TEST(DesktopHostTest, TheEditorRunsTheModuleOfTheCommandLineInPlaceOfTheFirstLev
                                                      "\"Module finished its main script\""}));
 }
 
+TEST(DesktopHostTest, TheAnswersFileScriptsThePlatformsServices) {
+    testing_support::TemporaryFolder data;
+    testing_support::LogCapture log;
+    CommandLine line = BundledContent("android", data);
+    line.frames = 5;
+    line.answers = data.Write("answers.json", R"({ "analytics": { "status": "UnavailableMissing" } })").string();
+    DesktopHost(line).Run();
+    EXPECT_TRUE(Logged(log, "Could not resolve all analytics client dependencies: UnavailableMissing"));
+
+    log.Clear();
+    line.answers = data.Write("answers.json", R"({ "analytics": { "state": "Available" } })").string();
+    EXPECT_EQ(DesktopHost(line).Run(), 2);
+    EXPECT_TRUE(Logged(log, "Answers file " + *line.answers + ": \"analytics\": no field \"state\""));
+}
+
 TEST(DesktopHostTest, AnUnsupportedPlatformNeverStartsAndExitsNonZero) {
     testing_support::TemporaryFolder data;
     testing_support::LogCapture log;

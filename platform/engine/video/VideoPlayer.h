@@ -3,7 +3,9 @@
 #include <string>
 #include <utility>
 
+#include "platform/engine/scene/Camera.h"
 #include "platform/engine/scene/Component.h"
+#include "platform/engine/scene/Handle.h"
 
 namespace engine {
 
@@ -18,9 +20,13 @@ public:
     bool isPlaying() const noexcept { return playing_; }
     void Play() { playing_ = true; }
     void Stop() { playing_ = false; }
+    // The camera it draws to; none unless set.
+    Camera* targetCamera() const noexcept { return targetCamera_.Get(); }
+    void SetTargetCamera(Camera* camera) { targetCamera_ = camera; }
 
 private:
     std::string url_;
+    Handle<Camera> targetCamera_;
     bool looping_ = false;
     bool playing_ = false;
 };

@@ -9,9 +9,23 @@ namespace OrvexGames {
 class LuaReleaseList {
 public:
     // The holders, in the order they let go: the scripts' scheduled work,
-    // subscriptions and waiters first, the reactive tracking last, as what the
-    // others drop may still take handlers out of its queue.
-    enum class Holder { Timers, Events, Credentials, Views, WebRequests, ReactiveTracking, Count };
+    // subscriptions and waiters first, then views and the platform services'
+    // callbacks (the share sheet's result, the preview's dismissal, the
+    // sign-ins); the reactive tracking last, as what the others drop may still
+    // take handlers out of its queue.
+    enum class Holder {
+        Timers,
+        Events,
+        Credentials,
+        Views,
+        ShareResult,
+        PreviewDismissal,
+        AppleSignIn,
+        GoogleSignIn,
+        WebRequests,
+        ReactiveTracking,
+        Count
+    };
     using Release = void (*)();
 
     // A holder's place in the list, taken when it is made; a later place of the

@@ -17,6 +17,9 @@ TEST_F(ConfigTest, ScriptsReadAndWriteTheSettings) {
     Run("Config.ServerPath = 'http://127.0.0.1:8080' Config.ForceLogicEPlatform = 2");
     EXPECT_EQ(Config::ServerPath, "http://127.0.0.1:8080");
     EXPECT_EQ(Config::ForceLogicEPlatform, EPlatform::iOS);
+    EXPECT_EQ(Run("return Config.GoogleWebClientId"), "");
+    Run("Config.GoogleWebClientId = 'web-client'");
+    EXPECT_EQ(Config::GoogleWebClientId, "web-client");
 }
 
 }  // namespace

@@ -12,6 +12,11 @@
 #include "platform/engine/device/Application.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Transform.h"
+#include "Framework/Lua/LuaMap.h"
+#include "Scripts/Analytics/AnalyticsClientWrapper.h"
+#include "platform/lua/Errors.h"
+#include "platform/lua/State.h"
+#include "platform/services/ShareSheet.h"
 #include "support/MediaFixtures.h"
 #include "support/ShellStartup.h"
 
@@ -424,6 +429,65 @@ TEST_F(MainTest, LevelsShowViewsUnderTheSceneObjectUIAndAReloadHidesThem) {
     ASSERT_TRUE(shell.TickUntil([&] { return !shell.log.Entries().empty() && shell.log.Texts().back() == "\"UI\""; }));
     shell.Tick();
     EXPECT_EQ(ui->childCount(), 1);  // the level closes no view itself: the reload hid the first
+}
+
+}  // namespace
+
+namespace {
+
+// Runs a chunk in the shell's state; its first result as text.
+std::string RunLua(const std::string& code) {
+    lua_State* L = OrvexGames::LuaMap::Lua();
+    lua::Compile(L, code, "test");
+    lua::ProtectedCall(L, 0, 1);
+    std::string result = lua_isnil(L, -1) ? "" : luaL_tolstring(L, -1, nullptr);
+    lua_settop(L, 0);
+    return result;
+}
+
+TEST_F(MainTest, WorkersWaitingForCredentialsAllResumeWithTheDeliveredText) {
+    shell.ServeShell({{"main", "got = {}\n"
+                               "function loadLevel(id) end\n"
+                               "function ask(name)\n"
+                               "  runInWorker(function() local text = GetCredentialsFromWeb() got[#got + 1] = name .. ' ' .. text end)\n"
+                               "end\n"
+                               "ask('a') ask('b')\n"}});
+    Main& main = shell.Start();
+    ASSERT_TRUE(shell.TickUntil([&] { return main.StartupCompleted(); }));
+    main.SetCredentialsFromWeb("token");
+    RunLua("ask('c')");
+    EXPECT_EQ(RunLua("return table.concat(got, ',')"), "a token,b token");
+    main.SetCredentialsFromWeb("next");
+    EXPECT_EQ(RunLua("return table.concat(got, ',')"), "a token,b token,c next");
+}
+
+TEST_F(MainTest, OutsideAWorkerNothingWaitsForCredentials) {
+    shell.ServeShell({{"main", kMain}});
+    Main& main = shell.Start();
+    ASSERT_TRUE(shell.TickUntil([&] { return main.StartupCompleted(); }));
+    EXPECT_THROW(RunLua("GetCredentialsFromWeb()"), lua::ScriptError);
+    EXPECT_TRUE(Main::WebCredentialsCallback.empty());
+}
+
+TEST_F(MainTest, ThePlatformIsTheLogicPlatformByName) {
+    shell.ServeShell({{"main", kMain}});
+    Main& main = shell.Start();
+    ASSERT_TRUE(shell.TickUntil([&] { return main.StartupCompleted(); }));
+    EXPECT_EQ(RunLua("return GetPlatform()"), "Android");
+    Config::ForceLogicEPlatform = EPlatform::iOS;
+    EXPECT_EQ(RunLua("return GetPlatform()"), "iOS");
+    Config::ForceLogicEPlatform = EPlatform::None;
+    engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
+    EXPECT_THROW(RunLua("return GetPlatform()"), lua::ScriptError);
+}
+
+TEST_F(MainTest, TheProjectServicesStartWithTheShell) {
+    shell.ServeShell({{"main", kMain}});
+    Main& main = shell.Start();
+    ASSERT_TRUE(shell.TickUntil([&] { return main.StartupCompleted(); }));
+    EXPECT_TRUE(AnalyticsClientWrapper::IsInitialized);
+    RunLua("AppContentShare.Share('s', 't')");
+    EXPECT_EQ(services::ShareSheet::Opened().size(), 1u);
 }
 
 }  // namespace

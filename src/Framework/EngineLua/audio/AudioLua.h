@@ -12,4 +12,10 @@ ENGINE_LUA_TYPE_NAME(AudioSource)
 
 namespace engine {
 void DescribeLuaType(lua::Class<AudioSource>& type);
+
+// "AudioSetDSPBuffer"(size): restarts the audio output with this DSP buffer
+// size and its other settings as they are; "SetAudioSessionAsAlwaysPlay"
+// does nothing (AudioSettingsLua.cpp).
+void AudioSetDSPBuffer(int size);
+void SetAudioSessionAsAlwaysPlay();
 }  // namespace engine

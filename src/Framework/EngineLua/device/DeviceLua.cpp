@@ -42,3 +42,13 @@ void DescribeLuaType(lua::Class<OrvexGames::LuaEnum<RuntimePlatform>>& type) {
 }
 
 }  // namespace engine
+
+namespace OrvexGames {
+
+std::optional<float> DeviceAspect() {
+    const int height = engine::Screen::height();
+    if (height == 0) return std::nullopt;
+    return static_cast<float>(engine::Screen::width()) / static_cast<float>(height);
+}
+
+}  // namespace OrvexGames

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "Framework/EngineLua/EngineLua.h"
 
 // The Lua faces of the engine's device wing.
@@ -46,10 +49,24 @@ void PlayerPrefsDeleteKey(const std::string& key);
 }  // namespace engine
 
 namespace OrvexGames {
+class FileInfo;
+
 // "FileDelete", "FileExists" and the path functions (FilesLua.cpp).
 void FileDelete(const std::string& path);
 bool FileExists(const std::string& path);
 std::string PathExtension(const std::string& path);
 std::string PathFileName(const std::string& path);
 std::string PathFileNameWithoutExtension(const std::string& path);
+// "CreateDirectory" makes missing parents too; "DeleteDirectory" deletes
+// everything in it, and logs and raises a failure; "FileCopy" reports a failure
+// to the crash-report service and returns false (FilesLua.cpp).
+void CreateDirectory(const std::string& path);
+void DeleteDirectory(const std::string& path);
+bool FileCopy(const std::string& source, const std::string& destination, bool overwrite);
+// The type "FileInfo" (FilesLua.cpp).
+void DescribeLuaType(lua::Class<FileInfo>& type);
+
+// "DeviceAspect": the screen's width over its height; none for a screen
+// without height (DeviceLua.cpp).
+std::optional<float> DeviceAspect();
 }  // namespace OrvexGames

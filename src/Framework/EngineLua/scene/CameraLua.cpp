@@ -1,6 +1,7 @@
 #include "Framework/EngineLua/scene/SceneLua.h"
 #include "platform/engine/scene/Camera.h"
 #include "platform/engine/scene/CameraClearFlags.h"
+#include "platform/lua/ScriptError.h"
 
 namespace engine {
 
@@ -45,6 +46,20 @@ void DescribeLuaType(lua::Class<OrvexGames::LuaEnum<CameraClearFlags>>& type) {
                                            {"Depth", CameraClearFlags::Depth},
                                            {"Nothing", CameraClearFlags::Nothing},
                                        });
+}
+
+void SetCameraClearFlag(const std::string& flag) {
+    CameraClearFlags flags;
+    if (flag == "SolidColor") {
+        flags = CameraClearFlags::SolidColor;
+    } else if (flag == "Depth") {
+        flags = CameraClearFlags::Depth;
+    } else {
+        return;
+    }
+    Camera* camera = Camera::main();
+    if (camera == nullptr) throw lua::ScriptError("There is no main camera");
+    camera->SetClearFlags(flags);
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "Framework/EngineLua/EngineLua.h"
 
 // The Lua faces of the engine's scene wing.
@@ -36,4 +38,8 @@ void DescribeLuaType(lua::Class<RectTransform>& type);
 void DescribeLuaType(lua::Class<Renderer>& type);
 void DescribeLuaType(lua::Class<SpriteRenderer>& type);
 void DescribeLuaType(lua::Class<Transform>& type);
+
+// "SetCameraClearFlag": "SolidColor" or "Depth", exactly, for the main camera;
+// any other text does nothing (CameraLua.cpp).
+void SetCameraClearFlag(const std::string& flag);
 }  // namespace engine

@@ -54,4 +54,6 @@ void DescribeLuaType(lua::Class<TimeSpan>& type) {
         .Meta("__le", [](const TimeSpan& a, const TimeSpan& b) { return a <= b; });
 }
 
+TimeSpan DaysToTimeSpan(int days) { return TimeSpan::FromDays(days); }
+
 }  // namespace engine

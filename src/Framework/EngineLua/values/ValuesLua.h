@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "Framework/EngineLua/EngineLua.h"
 
 // The Lua faces of the engine's values wing.
@@ -37,6 +39,17 @@ void DescribeLuaType(lua::Class<Quaternion>& type);
 void DescribeLuaType(lua::Class<Rect>& type);
 void DescribeLuaType(lua::Class<RectOffset>& type);
 void DescribeLuaType(lua::Class<TimeSpan>& type);
+
+// "DaysToTimeSpan" (TimeSpanLua.cpp).
+TimeSpan DaysToTimeSpan(int days);
 void DescribeLuaType(lua::Class<Vector2>& type);
 void DescribeLuaType(lua::Class<Vector3>& type);
 }  // namespace engine
+
+namespace OrvexGames {
+// "Guid": a new random identifier, 32 lower-case hexadecimal digits in groups
+// of 8, 4, 4, 4 and 12 joined by "-"; "DecodeBase64": the text Base64 stands
+// for, a script error for text that is no Base64 (TextValuesLua.cpp).
+std::string GetGuid();
+std::string DecodeBase64(const std::string& text);
+}  // namespace OrvexGames

@@ -4,15 +4,21 @@
 
 #include "Framework/Events/GameEvent.h"
 #include "Framework/Events/OrvexAnimationEventSupport.h"
+#include "Framework/Libs/QuickLook/QuickLook.h"
 #include "Framework/Lua/LuaMap.h"
 #include "Framework/Lua/Reactive/ReactiveState.h"
 #include "Framework/LuaExports.h"
 #include "Framework/Main.h"
 #include "Framework/Utils/Timer.h"
+#include "Scripts/Share/AppContentShare.h"
+#include "platform/engine/device/Application.h"
 #include "platform/engine/frame/Engine.h"
 #include "platform/engine/fx/AnimationEvent.h"
+#include "platform/engine/scene/Camera.h"
 #include "platform/engine/scene/GameObject.h"
+#include "platform/services/DocumentPreview.h"
 #include "support/ShellLua.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -89,6 +95,22 @@ TEST_F(LuaReleaseListTest, ClosingLetsGoOfEveryLuaValueAndANewStateStartsClean) 
     RunEverything();
     EXPECT_EQ(Run("table.sort(ran) return table.concat(ran, ' ')"), "event frame frame observer wait");
     EXPECT_TRUE(log.Entries().empty()) << log.Texts()[0];
+}
+
+TEST_F(LuaReleaseListTest, ThePlatformServicesLetGoOfTheScriptsCallbacks) {
+    testing_support::TemporaryFolder folder;
+    engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+    engine::Application::SetPersistentDataPath(folder.Path().string());
+    const std::string file = folder.Write("a.pdf", "a").string();
+    Nelvo::AppContentShare::Init(*hero->AddComponent<engine::Camera>());
+    Run("ran = {} AppContentShare.Share('s', 't', function() ran[#ran + 1] = 'shared' end)\n"
+        "QuickLookPreview('" + file + "', function() ran[#ran + 1] = 'closed' end, nil)");
+    LuaMap::Close();
+    // The dismissal reaches no script of the closed state.
+    services::DocumentPreview::Dismiss();
+    EXPECT_FALSE(QuickLook::isProcessingQuickLook());
+    Open();
+    EXPECT_EQ(ErrorOf("AppContentShare.Share('s', 't')"), "There is no share sheet in the editor");
 }
 
 }  // namespace

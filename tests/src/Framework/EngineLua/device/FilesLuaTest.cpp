@@ -3,7 +3,11 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 #include "Framework/EngineLua/device/DeviceLua.h"
+#include "Framework/EngineLua/device/FileInfo.h"
+#include "platform/services/CrashReporter.h"
 #include "platform/engine/device/Application.h"
 #include "platform/engine/frame/Engine.h"
 #include "support/ShellLua.h"
@@ -34,6 +38,10 @@ protected:
         LuaMap::RegisterFunction("PathExtension", &OrvexGames::PathExtension);
         LuaMap::RegisterFunction("PathFileName", &OrvexGames::PathFileName);
         LuaMap::RegisterFunction("PathFileNameWithoutExtension", &OrvexGames::PathFileNameWithoutExtension);
+        LuaMap::RegisterFunction("CreateDirectory", &OrvexGames::CreateDirectory);
+        LuaMap::RegisterFunction("DeleteDirectory", &OrvexGames::DeleteDirectory);
+        LuaMap::RegisterFunction("FileCopy", &OrvexGames::FileCopy);
+        LuaMap::RegisterType<OrvexGames::FileInfo>("FileInfo");
     }
 
     std::string Path(const std::string& relative) const { return (folder.Path() / relative).string(); }
@@ -120,6 +128,75 @@ TEST_F(FilesLua, PathTextsFollowTheUsualRules) {
     for (const Case& c : cases) {
         EXPECT_EQ(Run(Call(c.function, c.path)), c.result) << c.function << " " << c.path;
     }
+}
+
+TEST_F(FilesLua, FoldersAreMadeWithTheirParentsAndDeletedWithEverythingInThem) {
+    Run(Call("CreateDirectory", Path("persistent/x/y/z")));
+    EXPECT_TRUE(fs::is_directory(Path("persistent/x/y/z")));
+    Run(Call("CreateDirectory", Path("persistent/x/y/z")));
+    folder.Write("persistent/x/y/file.txt", "x");
+    Run(Call("DeleteDirectory", Path("persistent/x")));
+    EXPECT_FALSE(fs::exists(Path("persistent/x")));
+    Run(Call("DeleteDirectory", Path("persistent/never")));
+    EXPECT_EQ(ErrorOf(Call("CreateDirectory", Path("outside/new"))), Outside(Path("outside/new")));
+    EXPECT_EQ(ErrorOf(Call("DeleteDirectory", Path("outside"))), Outside(Path("outside")));
+    EXPECT_TRUE(fs::exists(Path("outside/secret.txt")));
+}
+
+TEST_F(FilesLua, AFolderThatCannotBeDeletedIsLoggedAndRaised) {
+    if (getuid() == 0) GTEST_SKIP() << "root deletes anything";
+    folder.Write("persistent/locked/inner/f.txt", "x");
+    fs::permissions(Path("persistent/locked/inner"), fs::perms::owner_read | fs::perms::owner_exec);
+    const std::string error = ErrorOf(Call("DeleteDirectory", Path("persistent/locked")));
+    fs::permissions(Path("persistent/locked/inner"), fs::perms::owner_all);
+    EXPECT_TRUE(error.starts_with("Could not delete " + Path("persistent/locked") + ": ")) << error;
+    ASSERT_FALSE(log.Entries().empty());
+    EXPECT_EQ(log.Entries().back().level, engine::LogLevel::Error);
+    EXPECT_EQ(log.Entries().back().text, error);
+}
+
+TEST_F(FilesLua, FileCopyReturnsWhetherItCopiedAndReportsWhyNot) {
+    testing_support::TemporaryFolder reports;
+    services::CrashReporter reporter(reports.Path(), {});
+    services::CrashReporter::Install(&reporter);
+    struct Case {
+        std::string source;
+        std::string destination;
+        bool overwrite;
+        const char* result;
+    };
+    const Case cases[] = {
+        {Path("persistent/a.txt"), Path("cache/copy.txt"), false, "true"},
+        {Path("persistent/a.txt"), Path("cache/copy.txt"), false, "false"},
+        {Path("persistent/a.txt"), Path("cache/copy.txt"), true, "true"},
+        {Path("persistent/none.txt"), Path("cache/other.txt"), true, "false"},
+        {Path("outside/secret.txt"), Path("cache/secret.txt"), true, "false"},
+        {Path("persistent/a.txt"), Path("content/a.txt"), true, "false"},
+    };
+    int reported = 0;
+    for (const Case& c : cases) {
+        EXPECT_EQ(Run("return tostring(FileCopy([[" + c.source + "]], [[" + c.destination + "]], " +
+                      (c.overwrite ? "true" : "false") + "))"),
+                  c.result)
+            << c.source << " " << c.destination;
+        if (std::string(c.result) == "false") ++reported;
+    }
+    services::CrashReporter::Install(nullptr);
+    EXPECT_TRUE(fs::exists(reports.Path() / ("report-" + std::to_string(reported) + ".json")));
+    EXPECT_FALSE(fs::exists(Path("cache/secret.txt")));
+}
+
+TEST_F(FilesLua, FileInfoDescribesAFileScriptsMayRead) {
+    folder.Write("persistent/sub/report.pdf", "12345");
+    const std::string file = Path("persistent/sub/report.pdf");
+    EXPECT_EQ(Run("local f = FileInfo([[" + file + "]])\n"
+                  "return f.Name .. ' ' .. f.Extension .. ' ' .. tostring(f.Exists) .. ' ' .. f.Length"),
+              "report.pdf .pdf true 5");
+    EXPECT_EQ(Run("return FileInfo([[" + file + "]]).DirectoryName"), fs::weakly_canonical(Path("persistent/sub")).string());
+    EXPECT_EQ(Run("return tostring(FileInfo([[" + Path("persistent/none") + "]]).Exists)"), "false");
+    EXPECT_EQ(ErrorOf("return FileInfo([[" + Path("persistent/none") + "]]).Length"),
+              "Could not find file " + fs::weakly_canonical(Path("persistent/none")).string());
+    EXPECT_EQ(ErrorOf("return FileInfo('/etc/passwd')"), Outside("/etc/passwd"));
 }
 
 }  // namespace

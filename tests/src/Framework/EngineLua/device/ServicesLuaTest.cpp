@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Framework/EngineLua/device/DeviceLua.h"
 #include "platform/engine/device/Application.h"
 #include "platform/engine/device/Screen.h"
 #include "platform/engine/device/SystemInfo.h"
@@ -61,6 +62,14 @@ TEST_F(EngineLuaServices, ScriptsSetTheFrameRateAndSleepTimeoutAndQuit) {
     EXPECT_FALSE(Application::isQuitRequested());
     Run("Application.Quit()");
     EXPECT_TRUE(Application::isQuitRequested());
+}
+
+TEST_F(EngineLuaServices, TheAspectIsWidthOverHeightAndAScreenWithoutHeightHasNone) {
+    OrvexGames::LuaMap::RegisterFunction("DeviceAspect", &OrvexGames::DeviceAspect);
+    engine::Screen::SetResolution(1080, 1920);
+    EXPECT_EQ(Run("return DeviceAspect()"), "0.5625");
+    engine::Screen::SetResolution(1080, 0);
+    EXPECT_EQ(Run("return tostring(DeviceAspect())"), "nil");
 }
 
 }  // namespace

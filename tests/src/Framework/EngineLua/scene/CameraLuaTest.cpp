@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Framework/EngineLua/scene/SceneLua.h"
 #include "Framework/Lua/LuaMap.h"
 #include "platform/engine/device/Screen.h"
 #include "platform/engine/scene/Camera.h"
@@ -67,6 +68,23 @@ TEST_F(EngineLuaCamera, CanvasesKeepTheirCameraAndSortingOrder) {
     engine::Object::Destroy(camera->gameObject());
     engine.Tick(0.1f);
     EXPECT_EQ(Run("return canvas.worldCamera"), "");
+}
+
+TEST_F(EngineLuaCamera, TheClearFlagTextsAreExact) {
+    LuaMap::RegisterFunction("SetCameraClearFlag", &engine::SetCameraClearFlag);
+    struct Case {
+        const char* text;
+        CameraClearFlags flags;
+    };
+    const Case cases[] = {{"SolidColor", CameraClearFlags::SolidColor},
+                          {"solidcolor", CameraClearFlags::SolidColor},
+                          {"Depth", CameraClearFlags::Depth},
+                          {"Skybox", CameraClearFlags::Depth},
+                          {"", CameraClearFlags::Depth}};
+    for (const Case& c : cases) {
+        Run(std::string("SetCameraClearFlag('") + c.text + "')");
+        EXPECT_EQ(camera->clearFlags(), c.flags) << c.text;
+    }
 }
 
 }  // namespace
