@@ -130,4 +130,9 @@ private:
 
 void DescribeLuaType(lua::Class<WebCamComponent>& type);
 
+// "GetVideoRotationAngle" and "GetVideoVerticallyMirrored": what the running
+// camera's picture reports.
+int GetVideoRotationAngle(WebCamComponent* camera);
+bool GetVideoVerticallyMirrored(WebCamComponent* camera);
+
 }  // namespace OrvexGames

@@ -25,6 +25,18 @@ void WebCamComponent::Publish(const char* key) {
         });
 }
 
+namespace {
+const services::WebCamTexture& Playing(const WebCamComponent* camera) {
+    if (camera == nullptr) throw lua::ScriptError("A camera component is needed");
+    if (!camera->texture) throw lua::ScriptError("WebCamComponent has no camera playing");
+    return *camera->texture;
+}
+}  // namespace
+
+int GetVideoRotationAngle(WebCamComponent* camera) { return Playing(camera).videoRotationAngle(); }
+
+bool GetVideoVerticallyMirrored(WebCamComponent* camera) { return Playing(camera).videoVerticallyMirrored(); }
+
 void DescribeLuaType(lua::Class<WebCamComponent>& type) {
     InheritLuaType<engine::Component>(type);
     type.Property(

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Framework/Utils/WebCamComponent.h"
+#include "Framework/Lua/LuaMap.h"
 #include "WebCamFixture.h"
 #include "platform/engine/scene/RectTransform.h"
 #include "platform/services/Cameras.h"
@@ -96,6 +97,16 @@ TEST_F(WebCamComponentTest, ScriptsSeeTheDevicesAndTheCameraTexture) {
         Run("local t = camera.texture return t.width .. 'x' .. t.height .. ' ' .. t.deviceName .. ' ' .. "
             "tostring(t.isPlaying) .. ' ' .. t.videoRotationAngle"),
         "320x240 Back Camera true 0");
+    OrvexGames::LuaMap::RegisterFunction("GetVideoRotationAngle", &OrvexGames::GetVideoRotationAngle);
+    OrvexGames::LuaMap::RegisterFunction("GetVideoVerticallyMirrored", &OrvexGames::GetVideoVerticallyMirrored);
+    auto turned = CoordinatePicture(320, 240);
+    turned.rotationAngle = 90;
+    turned.verticallyMirrored = true;
+    Show("Back Camera", turned);
+    EXPECT_EQ(Run("return GetVideoRotationAngle(camera) .. tostring(GetVideoVerticallyMirrored(camera))"), "90true");
+    EXPECT_EQ(ErrorOf("GetVideoRotationAngle(nil)"), "A camera component is needed");
+    Run("camera:Stop()");
+    EXPECT_EQ(ErrorOf("GetVideoVerticallyMirrored(camera)"), "WebCamComponent has no camera playing");
 }
 
 TEST_F(WebCamComponentTest, SnapshotsWaitForAPictureWiderThanAHundredPixels) {
