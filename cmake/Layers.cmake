@@ -20,10 +20,10 @@ function(platform_layer name)
 endfunction()
 
 platform_layer(lua PkgConfig::LUA)
-platform_layer(engine nlohmann_json::nlohmann_json)
-platform_layer(http CURL::libcurl)
+platform_layer(engine nlohmann_json::nlohmann_json PkgConfig::MPG123)
+platform_layer(http CURL::libcurl platform_gfx platform_engine)
 platform_layer(content platform_engine platform_http nlohmann_json::nlohmann_json)
-platform_layer(gfx platform_engine)
+platform_layer(gfx platform_engine PkgConfig::STB)
 platform_layer(tween platform_engine)
 platform_layer(services platform_engine nlohmann_json::nlohmann_json)
 

@@ -6,7 +6,8 @@
 namespace engine {
 
 // Base of images the engine draws with: a name and a size in pixels. Textures
-// are shared: whoever holds one keeps it alive (std::shared_ptr).
+// are shared: whoever holds one keeps it alive (std::shared_ptr). Destroying
+// one frees what it holds at once; holders then see it as destroyed.
 class Texture {
 public:
     virtual ~Texture() = default;
@@ -18,13 +19,25 @@ public:
     int width() const noexcept { return width_; }
     int height() const noexcept { return height_; }
 
+    void Destroy() {
+        destroyed_ = true;
+        ReleaseContents();
+    }
+    bool isDestroyed() const noexcept { return destroyed_; }
+
 protected:
     Texture(int width, int height) : width_(width), height_(height) {}
+    void SetSize(int width, int height) {
+        width_ = width;
+        height_ = height;
+    }
+    virtual void ReleaseContents() {}
 
 private:
     std::string name_;
     int width_;
     int height_;
+    bool destroyed_ = false;
 };
 
 }  // namespace engine

@@ -1,13 +1,41 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 #include "platform/engine/resources/Texture.h"
 
 namespace engine {
 
-// A plain 2D image (loaded files, sprite sheets).
+// A plain 2D image (loaded files, sprite sheets): RGBA pixels of 8 bits per
+// channel, rows from the top down, 4 bytes per pixel.
 class Texture2D final : public Texture {
 public:
-    Texture2D(int width, int height) : Texture(width, height) {}
+    // Transparent black pixels.
+    Texture2D(int width, int height);
+    // `pixels` holds width × height × 4 bytes.
+    Texture2D(int width, int height, std::vector<std::uint8_t> pixels);
+
+    const std::vector<std::uint8_t>& pixels() const noexcept { return pixels_; }
+    // New size and pixels (width × height × 4 bytes), as a decoder or a resize leaves them.
+    void Reinitialize(int width, int height, std::vector<std::uint8_t> pixels);
+
+    // Levels of the full mip chain: halvings of the larger side down to 1, plus the image.
+    int mipmapCount() const noexcept;
+    // The mip level the engine is asked to keep loaded; 0 unless set.
+    int requestedMipmapLevel() const noexcept { return requestedMipmapLevel_; }
+    void SetRequestedMipmapLevel(int level) noexcept { requestedMipmapLevel_ = level; }
+
+    // The engine's plain white texture, shared and never destroyed by its users.
+    static const std::shared_ptr<Texture2D>& whiteTexture();
+
+protected:
+    void ReleaseContents() override;
+
+private:
+    std::vector<std::uint8_t> pixels_;
+    int requestedMipmapLevel_ = 0;
 };
 
 }  // namespace engine
