@@ -25,6 +25,7 @@
 #include "Framework/MainLua.h"
 #include "Framework/PrefabCache.h"
 #include "Framework/RemoteSceneHandle.h"
+#include "Framework/ScriptTextures.h"
 #include "Framework/SpriteCache.h"
 #include "Framework/Utils/LoadingStatus.h"
 #include "Framework/Utils/Timer.h"
@@ -274,11 +275,11 @@ const LuaExports::Entry kEntries[] = {
     {173, "SetCameraClearFlag", Kind::TypedFunction, nullptr},
     {174, "CreateDirectory", Kind::TypedFunction, nullptr},
     {175, "DeleteDirectory", Kind::TypedFunction, nullptr},
-    {176, "LoadTexture", Kind::TypedFunction, nullptr},
-    {177, "ReleaseTexture", Kind::TypedFunction, nullptr},
-    {178, "LoadTexture", Kind::TypedFunction, nullptr},
-    {179, "ResizeTexture", Kind::CallbackFunction, nullptr},
-    {180, "SaveTextureAsPNG", Kind::TypedFunction, nullptr},
+    {176, "LoadTexture", Kind::TypedFunction, &Function<&ScriptTextures::LoadTextureAsync>},
+    {177, "ReleaseTexture", Kind::TypedFunction, &Function<&ScriptTextures::ReleaseTexture>},
+    {178, "LoadTexture", Kind::TypedFunction, &Function<&ScriptTextures::LoadTexture>},
+    {179, "ResizeTexture", Kind::CallbackFunction, &Callback<&ScriptTextures::ResizeTexture>},
+    {180, "SaveTextureAsPNG", Kind::TypedFunction, &Function<&ScriptTextures::SaveTextureAsPNG>},
     {181, "IsPointerOverGameObject", Kind::TypedFunction, nullptr},
     {182, "CurrentSelectedGameObject", Kind::TypedFunction, nullptr},
     {183, "FreePreloaded", Kind::TypedFunction, &Function<&PrefabCache::FreePreloaded>},
