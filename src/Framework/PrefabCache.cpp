@@ -70,10 +70,11 @@ lua::RawResult PrefabCache::InstantiatePrefab(lua::CallContext& context) {
     // Until the worker is known the instance is for nobody, and released when it arrives.
     auto waiting = std::make_shared<std::shared_ptr<OrvexGames::SuspendedWorker>>();
     std::weak_ptr<content::InstanceOperation> weak = making;
-    making->OnCompleted([waiting, weak, instance](content::Operation&) {
+    content::ContentSystem* system = &seam.Content();
+    making->OnCompleted([waiting, weak, instance, system](content::Operation&) {
         engine::GameObject* made = instance(*weak.lock());
-        if (!*waiting) {
-            if (made != nullptr) ContentSeam::Installed().Content().ReleaseInstance(made);
+        if (!*waiting || !(*waiting)->IsWaiting()) {
+            if (made != nullptr) system->ReleaseInstance(made);
             return;
         }
         (*waiting)->SetResult(LuaMap::ToLua(made));

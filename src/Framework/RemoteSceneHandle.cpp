@@ -21,6 +21,7 @@ lua::RawResult RemoteSceneHandle::LoadScene(lua::CallContext& context) {
     seam.RegisterPendingDownload(loading);
     std::weak_ptr<content::SceneOperation> weak = loading;
     loading->OnCompleted([worker, weak](content::Operation&) {
+        if (!worker->IsWaiting()) return;
         worker->SetResult(LuaMap::ToLua(std::make_shared<RemoteSceneHandle>(weak.lock())));
         worker->Resume();
     });

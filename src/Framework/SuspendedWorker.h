@@ -16,6 +16,8 @@ public:
     // Resumes the worker once, with the result given earlier (none when it is nil); later
     // calls, and calls after the state closed, do nothing.
     void Resume();
+    // False once resumed or released: nothing may reach the state for it then.
+    bool IsWaiting() const { return !worker_.IsNil(); }
     void SetResult(lua::Ref result) { result_ = std::move(result); }
     const lua::Ref& Result() const { return result_; }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AssetsFixture.h"
+#include "Framework/Lua/LuaMap.h"
 #include "platform/engine/frame/Engine.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Scene.h"
@@ -64,6 +65,26 @@ TEST_F(RemoteSceneHandleTest, LoadEmptySceneReplacesTheSceneAtTheEndOfTheFrame) 
     Tick();
     EXPECT_FALSE(Exists("Old"));
     EXPECT_TRUE(Exists("Kept"));
+}
+
+// The state closes while every kind of suspending call waits; their operations end later.
+class WaitingWhenTheStateClosesTest : public AssetsFixture {};
+
+TEST_F(WaitingWhenTheStateClosesTest, TheOperationsEndWithoutReachingTheState) {
+    Asset("Level", "scene", R"({"name": "Level", "children": [{"name": "Ground"}]})");
+    Asset("Box", "template", R"({"name": "Box"})");
+    Asset("Sky", "template", R"({"name": "Sky"})");
+    Asset("Logo", "sprite", R"({"width": 4, "height": 4})");
+    LoadCatalog();
+    InWorker("LoadScene('Level')");
+    InWorker("InstantiatePrefab('Box')");
+    InWorker("PreloadPrefabs('Sky')");
+    InWorker("LoadSprites('Logo')");
+    OrvexGames::LuaMap::Close();
+    Tick(3);
+    EXPECT_EQ(engine::Engine::Instance().activeScene().name(), "Level");
+    // Nobody received the instance: it is released.
+    EXPECT_EQ(engine::GameObject::Find("Box"), nullptr);
 }
 
 }  // namespace

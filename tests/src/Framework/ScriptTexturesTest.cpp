@@ -2,11 +2,15 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "Framework/Lua/LuaMap.h"
 #include "Framework/LuaExports.h"
+#include "Framework/ScriptTextures.h"
 #include "platform/engine/device/Application.h"
 #include "platform/engine/resources/Texture2D.h"
 #include "platform/gfx/ImageCodec.h"
+#include "platform/http/MediaDownloader.h"
 #include "support/ShellEngine.h"
 #include "support/TemporaryFolder.h"
 
@@ -100,6 +104,37 @@ TEST_F(ScriptTexturesTest, SaveTextureAsPngReplacesTheFileInsideTheDataFoldersOn
     EXPECT_NE(ErrorOf("SaveTextureAsPNG(wide, Application.dataPath .. '/x.png')"), "no error");
     EXPECT_FALSE(fs::exists(Path("content/x.png")));
     EXPECT_NE(ErrorOf("SaveTextureAsPNG(wide, dir .. 'no/such/folder/x.png')"), "no error");
+}
+
+// Keeps the texture requests for the test to end.
+class HeldDownloads final : public http::MediaDownloader {
+public:
+    HeldDownloads() { Install(this); }
+    ~HeldDownloads() override { Install(nullptr); }
+    void GetTexture(const std::string& url, TextureCompletion onCompleted) override {
+        urls.push_back(url);
+        completions.push_back(std::move(onCompleted));
+    }
+    void GetAudioClip(const std::string&, AudioClipCompletion) override {}
+
+    std::vector<std::string> urls;
+    std::vector<TextureCompletion> completions;
+};
+
+TEST_F(ScriptTexturesTest, TheDownloadingFormCallsBackInAWorkerWithTheTextureOrNil) {
+    HeldDownloads downloads;
+    OrvexGames::LuaMap::RegisterFunction("LoadTextureByDownload", &ScriptTextures::LoadTextureAsync);
+    Run(R"(
+        got = {}
+        local function keep(t) got[#got + 1] = tostring(t and t.width) .. ' ' .. tostring(currentRunningWorker() ~= nil) end
+        LoadTextureByDownload(dir .. 'wide.png', keep) LoadTextureByDownload(dir .. 'nothing.png', keep))");
+    ASSERT_EQ(downloads.urls.size(), 2u);
+    EXPECT_TRUE(downloads.urls[0].starts_with("file:///")) << downloads.urls[0];
+    EXPECT_TRUE(downloads.urls[0].ends_with("/persistent/wide.png")) << downloads.urls[0];
+    downloads.completions[0]({http::HttpResult::Success, "", std::make_shared<engine::Texture2D>(3, 4)});
+    downloads.completions[1]({http::HttpResult::ConnectionError, "refused", nullptr});
+    EXPECT_EQ(Run("return table.concat(got, ', ')"), "3 true, nil true");
+    EXPECT_NE(ErrorOf("LoadTextureByDownload('/etc/passwd', print)"), "no error");
 }
 
 }  // namespace
