@@ -42,6 +42,7 @@ public:
     std::shared_ptr<content::TemplateOperation> LoadTemplate(const std::string& address) override {
         return content_.LoadTemplate(address);
     }
+    content::ContentSystem& Content() override { return content_; }
     bool IsAssetProvided(std::string_view key) override { return content_.HasKey(key); }
     void RegisterPendingDownload(const std::shared_ptr<content::Operation>&) override {}
     int TrackPendingRequest() override { return 0; }

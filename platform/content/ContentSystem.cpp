@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <utility>
 #include <set>
+#include "platform/engine/frame/Engine.h"
+#include "platform/engine/scene/Object.h"
+#include "platform/engine/scene/Scene.h"
 #include <unordered_set>
 
 #include "platform/content/DownloadJob.h"
 #include "platform/content/FetchJob.h"
 #include "platform/content/InitializeJob.h"
+#include "platform/content/InstanceJob.h"
 #include "platform/content/Job.h"
+#include "platform/content/SceneJob.h"
 #include "platform/content/TemplateJob.h"
 
 namespace content {
@@ -88,16 +93,18 @@ std::shared_ptr<SpriteOperation> ContentSystem::LoadSprite(const std::string& ke
 
 template <typename Asset>
 std::shared_ptr<LoadOperation<Asset>> ContentSystem::Load(const std::string& key, bool failAtOnce) {
-    using Op = LoadOperation<Asset>;
-    const CatalogEntry* entry = Find(key);
-    if (!entry) return Begin<Op>(Job::Failed(Unknown(key)), failAtOnce);
-    if (entry->kind != Asset::kKind) {
-        return Begin<Op>(Job::Failed("'" + key + "' is of kind " + std::string(ToString(entry->kind)) + ", not " +
-                                     std::string(ToString(Asset::kKind))),
-                         failAtOnce);
-    }
-    if (auto job = Reusable(assetLoads_, key)) return Begin<Op>(std::move(job));
+    return Begin<LoadOperation<Asset>>(LoadJob<Asset>(key, Asset::kKind), failAtOnce);
+}
 
+template <typename Asset>
+std::shared_ptr<Job> ContentSystem::LoadJob(const std::string& key, AssetKind kind) {
+    const CatalogEntry* entry = Find(key);
+    if (!entry) return Job::Failed(Unknown(key));
+    if (entry->kind != kind) {
+        return Job::Failed("'" + key + "' is of kind " + std::string(ToString(entry->kind)) + ", not " +
+                           std::string(ToString(kind)));
+    }
+    if (auto job = Reusable(assetLoads_, key)) return job;
     Location from = entry->location;
     std::uint64_t downloadBytes = 0;
     if (from.source == Location::Source::Web) {
@@ -112,7 +119,46 @@ std::shared_ptr<LoadOperation<Asset>> ContentSystem::Load(const std::string& key
     };
     auto job = MakeJob<Asset>(std::make_shared<FetchJob>(std::move(from), downloadBytes, std::move(decode), http_));
     assetLoads_.insert_or_assign(key, job);
-    return Begin<Op>(std::move(job));
+    return job;
+}
+
+std::shared_ptr<SceneOperation> ContentSystem::LoadScene(const std::string& key) {
+    // A scene is made anew by each load, so its document's load is its own.
+    std::shared_ptr<Job> document = LoadJob<Template>(key, AssetKind::Scene);
+    assetLoads_.erase(key);
+    return Begin<SceneOperation>(std::make_shared<SceneJob>(std::move(document)));
+}
+
+std::shared_ptr<Operation> ContentSystem::UnloadScene(SceneOperation& loaded) {
+    const engine::Scene* scene = loaded.Result();
+    loaded.Release();
+    if (scene == nullptr || !scene->isLoaded()) {
+        return Begin<Operation>(Job::Failed("The scene is not loaded"), true);
+    }
+    engine::Engine::Instance().UnloadScene(const_cast<engine::Scene&>(*scene));
+    // The scene's objects are destroyed at the end of this frame; the next Update ends it.
+    class NextUpdate final : public Job {
+    public:
+        void Advance() override { Succeed(); }
+    };
+    return Begin<Operation>(std::make_shared<NextUpdate>());
+}
+
+std::shared_ptr<InstanceOperation> ContentSystem::Instantiate(const std::string& key, engine::Transform* parent) {
+    std::shared_ptr<TemplateOperation> loading = LoadTemplate(key);
+    std::shared_ptr<Job> document = loading->job_;
+    auto made = [this, loading](engine::GameObject& object) { instances_[object.GetInstanceID()] = loading; };
+    return Begin<InstanceOperation>(
+        std::make_shared<InstanceJob>(std::move(loading), std::move(document), parent, std::move(made)), true);
+}
+
+bool ContentSystem::ReleaseInstance(engine::GameObject* object) {
+    if (object == nullptr) return false;
+    const auto found = instances_.find(object->GetInstanceID());
+    if (found == instances_.end()) return false;
+    instances_.erase(found);
+    engine::Object::Destroy(object);
+    return true;
 }
 
 std::shared_ptr<Operation> ContentSystem::DownloadDependencies(const std::vector<std::string>& keys) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/content/Catalog.h"
+#include "platform/content/Instance.h"
 #include "platform/content/DownloadCache.h"
 #include "platform/content/LoadOperation.h"
 #include "platform/content/Operation.h"
@@ -25,6 +26,8 @@ using CatalogOperation = LoadOperation<Catalog>;
 using TextOperation = LoadOperation<TextAsset>;
 using TemplateOperation = LoadOperation<Template>;
 using SpriteOperation = LoadOperation<SpriteAsset>;
+using SceneOperation = LoadOperation<engine::Scene>;
+using InstanceOperation = LoadOperation<Instance>;
 
 // The content-catalog system: catalogs loaded by address, assets loaded by key, and the
 // download of assets with their dependencies into a cache folder. Main thread only; the
@@ -59,6 +62,22 @@ public:
     // Loads the asset of kind "sprite" at `key`.
     std::shared_ptr<SpriteOperation> LoadSprite(const std::string& key);
 
+    // Loads the asset of kind "scene" at `key` (a template document, docs/scenes.md) and,
+    // once loaded, makes it the active scene in place of the current one; objects kept
+    // across scene loads stay. The result names the scene while the operation is held.
+    std::shared_ptr<SceneOperation> LoadScene(const std::string& key);
+    // Unloads the scene that `loaded` made and releases `loaded`; the operation ends in
+    // the next Update, once the scene's objects are gone. A scene that is not loaded (the
+    // load failed, or it was unloaded or replaced) fails at once.
+    std::shared_ptr<Operation> UnloadScene(SceneOperation& loaded);
+    // Instantiates the template at `key` under `parent` (a root of the active scene when
+    // null), in the parent's local space; ends at once when the template is held already,
+    // and at once, failed, when the key is wrong. The instance keeps its template loaded
+    // until ReleaseInstance.
+    std::shared_ptr<InstanceOperation> Instantiate(const std::string& key, engine::Transform* parent);
+    // Destroys an instance that Instantiate made and releases its template; false, doing
+    // nothing, for any other object.
+    bool ReleaseInstance(engine::GameObject* object);
     // Downloads into the cache what the keys and their dependencies, followed through,
     // fetch from the web and the cache does not hold yet. Entries of catalogs in a folder
     // are on this machine already and download nothing.
@@ -73,6 +92,9 @@ public:
 private:
     template <typename Asset>
     std::shared_ptr<LoadOperation<Asset>> Load(const std::string& key, bool failAtOnce = false);
+    // The job that loads the entry at `key`, which must be of `kind`; a failed job otherwise.
+    template <typename Asset>
+    std::shared_ptr<Job> LoadJob(const std::string& key, AssetKind kind);
     // The job that loads an asset of that type from what `fetch` gets.
     template <typename Asset>
     std::shared_ptr<Job> MakeJob(std::shared_ptr<FetchJob> fetch);
@@ -97,6 +119,8 @@ private:
     // Listed catalogs in the order they loaded, the newest last.
     std::vector<std::weak_ptr<const Catalog>> catalogs_;
     std::vector<std::shared_ptr<Operation>> pending_;
+    // The templates of the instances Instantiate made, by the instance's id.
+    std::map<int, std::shared_ptr<TemplateOperation>> instances_;
 };
 
 }  // namespace content

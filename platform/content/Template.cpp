@@ -139,6 +139,11 @@ engine::GameObject* Template::Instantiate(engine::Transform* parent) const {
     return root;
 }
 
+const std::string& Template::RootName() const {
+    static const std::string kNone;
+    return root_ ? root_->name : kNone;
+}
+
 void Template::SetSprite(const std::string& address, std::shared_ptr<engine::Sprite> sprite) {
     sprites_.insert_or_assign(address, std::move(sprite));
 }

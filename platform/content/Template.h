@@ -37,6 +37,8 @@ public:
     // it wakes before every field is read. Null for an empty template ("null").
     engine::GameObject* Instantiate(engine::Transform* parent) const;
 
+    // The name of its root object; empty for an empty template.
+    const std::string& RootName() const;
     // The sprite addresses its fields name ({"sprite": "<address>"}), each once.
     const std::vector<std::string>& SpriteAddresses() const { return spriteAddresses_; }
     // The sprite loaded for an address, before the template is handed out.

@@ -31,6 +31,10 @@
 #include "Framework/Login/StrategyLoginGoogle.h"
 #include "Framework/Lua/VectorExtensions.h"
 #include "Framework/MainLua.h"
+#include "Framework/PrefabCache.h"
+#include "Framework/RemoteSceneHandle.h"
+#include "Framework/ScriptTextures.h"
+#include "Framework/SpriteCache.h"
 #include "Framework/UI/CorvaneRatingDialog.h"
 #include "Framework/Utils/LoadingStatus.h"
 #include "Framework/Utils/QRCodeScanner.h"
@@ -88,6 +92,11 @@ void Type(const char* key) {
 template <auto F>
 void Function(const char* key) {
     LuaMap::RegisterFunction(key, F);
+}
+
+template <lua::RawResult (*F)(lua::CallContext&)>
+void Callback(const char* key) {
+    LuaMap::Register(key, lua::RawCallback(F));
 }
 
 template <class Ext>
@@ -244,7 +253,7 @@ const LuaExports::Entry kEntries[] = {
     {137, "VideoPlayer", Kind::NamedType, &Type<engine::VideoPlayer>},
     {138, "Screen", Kind::NamedType, &Type<engine::Screen>},
     {139, "KeyCode", Kind::NamedType, &Type<LuaEnum<engine::KeyCode>>},
-    {140, "RemoteSceneHandle", Kind::UnnamedType, nullptr},
+    {140, "RemoteSceneHandle", Kind::UnnamedType, &Type<RemoteSceneHandle>},
     {141, "orvex.Framework.Graphics.FontList", Kind::UnnamedType, nullptr},
     {142, "engine.FontAsset", Kind::UnnamedType, nullptr},
     {143, "getSpriteBounds", Kind::TypedFunction, nullptr},
@@ -276,25 +285,25 @@ const LuaExports::Entry kEntries[] = {
     {169, "SoundExists", Kind::TypedFunction, nullptr},
     {170, "DaysToTimeSpan", Kind::TypedFunction, &Function<&engine::DaysToTimeSpan>},
     {171, "DeviceAspect", Kind::TypedFunction, &Function<&OrvexGames::DeviceAspect>},
-    {172, "LoadScene", Kind::CallbackFunction, nullptr},
+    {172, "LoadScene", Kind::CallbackFunction, &Callback<&RemoteSceneHandle::LoadScene>},
     {173, "SetCameraClearFlag", Kind::TypedFunction, &Function<&engine::SetCameraClearFlag>},
     {174, "CreateDirectory", Kind::TypedFunction, &Function<&OrvexGames::CreateDirectory>},
     {175, "DeleteDirectory", Kind::TypedFunction, &Function<&OrvexGames::DeleteDirectory>},
-    {176, "LoadTexture", Kind::TypedFunction, nullptr},
-    {177, "ReleaseTexture", Kind::TypedFunction, nullptr},
-    {178, "LoadTexture", Kind::TypedFunction, nullptr},
-    {179, "ResizeTexture", Kind::CallbackFunction, nullptr},
-    {180, "SaveTextureAsPNG", Kind::TypedFunction, nullptr},
+    {176, "LoadTexture", Kind::TypedFunction, &Function<&ScriptTextures::LoadTextureAsync>},
+    {177, "ReleaseTexture", Kind::TypedFunction, &Function<&ScriptTextures::ReleaseTexture>},
+    {178, "LoadTexture", Kind::TypedFunction, &Function<&ScriptTextures::LoadTexture>},
+    {179, "ResizeTexture", Kind::CallbackFunction, &Callback<&ScriptTextures::ResizeTexture>},
+    {180, "SaveTextureAsPNG", Kind::TypedFunction, &Function<&ScriptTextures::SaveTextureAsPNG>},
     {181, "IsPointerOverGameObject", Kind::TypedFunction, nullptr},
     {182, "CurrentSelectedGameObject", Kind::TypedFunction, nullptr},
-    {183, "FreePreloaded", Kind::TypedFunction, nullptr},
-    {184, "PreloadPrefabs", Kind::CallbackFunction, nullptr},
-    {185, "InstantiatePrefab", Kind::CallbackFunction, nullptr},
-    {186, "ReleasePrefab", Kind::TypedFunction, nullptr},
-    {187, "LoadEmptyScene", Kind::TypedFunction, nullptr},
+    {183, "FreePreloaded", Kind::TypedFunction, &Function<&PrefabCache::FreePreloaded>},
+    {184, "PreloadPrefabs", Kind::CallbackFunction, &Callback<&PrefabCache::PreloadPrefabs>},
+    {185, "InstantiatePrefab", Kind::CallbackFunction, &Callback<&PrefabCache::InstantiatePrefab>},
+    {186, "ReleasePrefab", Kind::TypedFunction, &Function<&PrefabCache::ReleasePrefab>},
+    {187, "LoadEmptyScene", Kind::TypedFunction, &Function<&RemoteSceneHandle::LoadEmptyScene>},
     {188, "LogThreadStack", Kind::TypedFunction, &Function<&LuaMap::LogThreadStack>},
-    {189, "LoadSprites", Kind::CallbackFunction, nullptr},
-    {190, "UnloadSprites", Kind::TypedFunction, nullptr},
+    {189, "LoadSprites", Kind::CallbackFunction, &Callback<&SpriteCache::LoadSprites>},
+    {190, "UnloadSprites", Kind::TypedFunction, &Function<&SpriteCache::UnloadSprites>},
     {191, "SetVideoPlayerTargetCamera", Kind::TypedFunction, &Function<&engine::SetVideoPlayerTargetCamera>},
     {192, "SetVideoPlayerUrl", Kind::TypedFunction, &Function<&engine::SetVideoPlayerUrl>},
     {193, "StartVideoPlayer", Kind::TypedFunction, &Function<&engine::StartVideoPlayer>},

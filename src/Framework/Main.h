@@ -34,6 +34,7 @@ public:
     std::shared_ptr<content::TemplateOperation> LoadTemplate(const std::string& address) override;
     // Whether a loaded catalog lists `key`.
     bool IsAssetProvided(std::string_view key) override;
+    content::ContentSystem& Content() override { return ContentSystem(); }
     // Hands an asynchronous asset operation to the loading-progress tracker.
     void RegisterPendingDownload(const std::shared_ptr<content::Operation>& operation) override;
     // Brackets a web request for the loading-progress tracker.

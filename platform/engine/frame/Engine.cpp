@@ -119,5 +119,6 @@ void Engine::SetRenderHook(std::function<void()> hook) { state_->renderHook = st
 Scene& Engine::activeScene() { return state_->world.activeScene(); }
 Scene& Engine::persistentScene() { return state_->world.persistentScene(); }
 Scene& Engine::LoadEmptyScene(std::string name) { return state_->world.LoadEmptyScene(std::move(name)); }
+void Engine::UnloadScene(Scene& scene) { state_->world.UnloadScene(scene); }
 
 }  // namespace engine

@@ -54,6 +54,9 @@ public:
     // of the old scene are destroyed at the end of the frame. Objects kept
     // with DontDestroyOnLoad and hidden objects stay.
     Scene& LoadEmptyScene(std::string name = "EmptyScene");
+    // Destroys the roots of a loaded scene at the end of the frame; unloading the
+    // active scene leaves an empty "Untitled" one active. The persistent scene stays.
+    void UnloadScene(Scene& scene);
     // The scene of objects kept across scene loads.
     Scene& persistentScene();
 

@@ -23,6 +23,7 @@ public:
         AppleSignIn,
         GoogleSignIn,
         WebRequests,
+        SuspendedWorkers,
         ReactiveTracking,
         Count
     };

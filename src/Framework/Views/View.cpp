@@ -226,6 +226,10 @@ void View::Hide() {
     engine::Object::Destroy(gameObject());
 }
 
+void View::FreePreloaded(std::string_view prefix) {
+    std::erase_if(preloaded, [prefix](const auto& held) { return held.first.starts_with(prefix); });
+}
+
 void View::WARN(const std::string& message) { engine::Log::Info("==> UI Warning: " + message); }
 
 void View::ReleaseAll() {

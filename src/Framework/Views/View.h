@@ -64,6 +64,8 @@ public:
     // Closes every active view of the key.
     static void Hide(const std::string& key);
     static void HideAll();
+    // Releases the preloaded templates whose keys start with `prefix`; views already made stay.
+    static void FreePreloaded(std::string_view prefix);
     static std::vector<View*> GetActiveViews();
     // A view of the template held by `handle`, made and listed; throws a script
     // error when there is no UI root or the template yields nothing.

@@ -342,12 +342,23 @@ GameObject* World::Find(std::string_view nameOrPath) const {
 
 Scene& World::LoadEmptyScene(std::string name) {
     Scene* old = active_;
-    for (Transform* root : std::vector<Transform*>(roots_)) {
-        if (root->gameObject_->scene_ == old) RequestDestroy(*root->gameObject_);
-    }
-    old->loaded_ = false;
     active_ = NewScene(std::move(name));
+    Unload(*old);
     return *active_;
+}
+
+void World::UnloadScene(Scene& scene) {
+    if (!scene.loaded_ || &scene == persistent_) return;
+    // New objects need a scene to go to.
+    if (&scene == active_) active_ = NewScene("Untitled");
+    Unload(scene);
+}
+
+void World::Unload(Scene& scene) {
+    for (Transform* root : std::vector<Transform*>(roots_)) {
+        if (root->gameObject_->scene_ == &scene) RequestDestroy(*root->gameObject_);
+    }
+    scene.loaded_ = false;
 }
 
 // ---------------------------------------------------------------- destruction

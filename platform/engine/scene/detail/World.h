@@ -51,6 +51,7 @@ public:
     Scene& activeScene() noexcept { return *active_; }
     Scene& persistentScene() noexcept { return *persistent_; }
     Scene& LoadEmptyScene(std::string name);
+    void UnloadScene(Scene& scene);
 
     // Frame steps.
     void RunStarts();
@@ -71,6 +72,8 @@ private:
     void Compact();
     void MaybeCompact();
     Scene* NewScene(std::string name);
+    // Destroys the scene's roots at the end of the frame and marks it unloaded.
+    void Unload(Scene& scene);
 
     RoutineScheduler& routines_;
     std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; null once freed

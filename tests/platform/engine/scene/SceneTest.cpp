@@ -62,6 +62,26 @@ TEST(EngineScene, AnEmptySceneLoadDestroysTheSceneRootsButKeepsPersistentAndHidd
     EXPECT_EQ(GameObject::Create("New")->scene(), &empty);
 }
 
+TEST(EngineScene, UnloadingASceneDestroysItsRootsAndTheActiveOneGivesWayToAnEmptyScene) {
+    Engine engine;
+    engine::Scene& first = engine.activeScene();
+    Handle<GameObject> old = GameObject::Create("Old");
+    Handle<GameObject> kept = GameObject::Create("Kept");
+    engine::Object::DontDestroyOnLoad(kept.Get());
+    engine::Scene& level = engine.LoadEmptyScene("Level");
+    Handle<GameObject> ground = GameObject::Create("Ground");
+    engine.UnloadScene(first);  // replaced already: nothing more to do
+    engine.UnloadScene(engine.persistentScene());
+    engine.UnloadScene(level);
+    EXPECT_FALSE(level.isLoaded());
+    EXPECT_EQ(engine.activeScene().name(), "Untitled");
+    engine.Tick(0);
+    EXPECT_EQ(old.Get(), nullptr);
+    EXPECT_EQ(ground.Get(), nullptr);
+    EXPECT_NE(kept.Get(), nullptr);
+    EXPECT_TRUE(engine.persistentScene().isLoaded());
+}
+
 TEST(EngineScene, HiddenFlagsTakeARootOutOfItsSceneAndBack) {
     Engine engine;
     GameObject* object = GameObject::Create("Object");

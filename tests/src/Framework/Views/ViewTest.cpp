@@ -27,6 +27,7 @@ public:
         return content_.LoadTemplate(key);
     }
     bool IsAssetProvided(std::string_view key) override { return content_.HasKey(key); }
+    content::ContentSystem& Content() override { return content_; }
     void RegisterPendingDownload(const std::shared_ptr<content::Operation>&) override { ++registered; }
     int TrackPendingRequest() override { return 0; }
     void EndPendingRequest(int) override {}
