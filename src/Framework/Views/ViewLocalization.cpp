@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <vector>
 
 #include "Framework/Localization/LocalizeIt.h"
 #include "Framework/Lua/LuaMap.h"
@@ -22,6 +23,7 @@ void View::Localize(engine::Component* component) {
     }
 }
 
+// A translation may rebuild the registry: walk a copy; destroyed texts are skipped.
 void View::RefreshLocalization() {
     const auto controls = localizedControls_;
     for (const auto& control : controls) Localize(control.Get());
@@ -41,8 +43,13 @@ void View::setupLocalizationListener() {
     lua_getfield(L, -1, "on");
     lua_remove(L, -2);
     lua_pushstring(L, "LOCALIZATION_RELOADED");
+    // A translation may close or rebuild views: walk handles of the views listed at the start.
     lua::PushFunction(L, [] {
-        for (View* view : GetActiveViews()) view->RefreshLocalization();
+        std::vector<engine::Handle<engine::Component>> views;
+        for (View* view : GetActiveViews()) views.emplace_back(view);
+        for (const auto& view : views) {
+            if (auto* live = static_cast<View*>(view.Get())) live->RefreshLocalization();
+        }
     });
     lua::ProtectedCall(L, 2, 0);
 }
