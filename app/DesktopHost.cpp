@@ -80,6 +80,8 @@ int DesktopHost::Run() {
         engine::Application::SetPersistentDataPath((data / "persistent").string());
         engine::Application::SetTemporaryCachePath((data / "cache").string());
         engine::Application::SetDataPath(std::filesystem::absolute(contentDir / "builtin").string());
+        engine::Application::SetStreamingAssetsPath(
+            std::filesystem::absolute(contentDir / "builtin" / "StreamingAssets").string());
         std::filesystem::create_directories(data / "persistent");
         std::filesystem::create_directories(data / "cache");
 
