@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "Framework/Events/IGameEvent.h"
+#include "Framework/Localization/LocalizeIt.h"
 #include "platform/content/ContentSystem.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/Handle.h"
+#include "platform/engine/ui/Text.h"
 #include "platform/lua/Function.h"
 #include "platform/lua/Ref.h"
 
@@ -168,7 +170,12 @@ private:
     void SetValue(engine::Component* control, const lua::Ref& value);
 
     std::map<std::string, engine::Handle<engine::Component>, std::less<>> controls_;
-    std::vector<engine::Handle<engine::Component>> localizedControls_;
+    // Each translated text with its marker, kept so a refresh finds both at once.
+    struct LocalizedText {
+        engine::Handle<engine::Text> text;
+        engine::Handle<OrvexGames::LocalizeIt> marker;
+    };
+    std::vector<LocalizedText> localizedControls_;
     std::map<std::string, std::vector<engine::Handle<engine::Component>>, std::less<>> duplicates_;
     std::unordered_map<engine::Handle<engine::Component>, std::vector<lua::Ref>> listValues_;
     std::vector<std::shared_ptr<::Reactive::ValidateHandler>> validationHandlers_;

@@ -17,16 +17,22 @@ void View::Localize(engine::Component* component) {
     auto* marker = text->GetComponent<OrvexGames::LocalizeIt>();
     if (marker == nullptr) return;
     marker->Localize(module, *text);
-    const engine::Handle<engine::Component> handle(text);
-    if (std::find(localizedControls_.begin(), localizedControls_.end(), handle) == localizedControls_.end()) {
-        localizedControls_.push_back(handle);
-    }
+    const engine::Handle<engine::Text> handle(text);
+    const bool listed = std::any_of(localizedControls_.begin(), localizedControls_.end(),
+                                    [&handle](const LocalizedText& listedText) { return listedText.text == handle; });
+    if (!listed) localizedControls_.push_back({handle, engine::Handle<OrvexGames::LocalizeIt>(marker)});
 }
 
-// A translation may rebuild the registry: walk a copy; destroyed texts are skipped.
+// A translation may rebuild the registry: walk a copy; destroyed texts, and
+// texts whose marker is gone, are skipped.
 void View::RefreshLocalization() {
-    const auto controls = localizedControls_;
-    for (const auto& control : controls) Localize(control.Get());
+    const auto texts = localizedControls_;
+    const lua::KeptMessageHandler handler(LuaMap::Thread());
+    for (const LocalizedText& listed : texts) {
+        engine::Text* text = listed.text.Get();
+        OrvexGames::LocalizeIt* marker = listed.marker.Get();
+        if (text != nullptr && marker != nullptr) marker->Localize(module, *text);
+    }
 }
 
 void View::setupLocalizationListener() {
