@@ -242,6 +242,12 @@ void View::ReleaseAll() {
         view->onDestroy = {};
         view->update = {};
         view->listValues_.clear();
+        for (const auto& handler : std::exchange(view->validationHandlers_, {})) {
+            ::Reactive::ReactiveState::TrackingManager.StopTracking(handler);
+        }
+        for (const auto& [rs, observer] : std::exchange(view->reactiveStateNotifications_, {})) {
+            rs->RemoveReactiveObserver(observer);
+        }
         view->userdata_ = {};
         view->state_.reset();
         view->sprites_.clear();
