@@ -104,6 +104,8 @@ int DesktopHost::Run() {
         engine::Application::SetTemporaryCachePath((data / "cache").string());
         engine::Application::SetDataPath(std::filesystem::absolute(contentDir / "builtin").string());
         engine::Resources::SetFolder(std::filesystem::absolute(contentDir / "builtin" / "Resources").string());
+        engine::Application::SetStreamingAssetsPath(
+            std::filesystem::absolute(contentDir / "builtin" / "StreamingAssets").string());
         std::filesystem::create_directories(data / "persistent");
         std::filesystem::create_directories(data / "cache");
 

@@ -23,6 +23,8 @@ const std::string& Application::temporaryCachePath() { return State().temporaryC
 void Application::SetTemporaryCachePath(std::string path) { State().temporaryCachePath = std::move(path); }
 const std::string& Application::dataPath() { return State().dataPath; }
 void Application::SetDataPath(std::string path) { State().dataPath = std::move(path); }
+const std::string& Application::streamingAssetsPath() { return State().streamingAssetsPath; }
+void Application::SetStreamingAssetsPath(std::string path) { State().streamingAssetsPath = std::move(path); }
 
 void Application::Quit() {
     detail::ApplicationState& state = State();

@@ -27,6 +27,9 @@ public:
     // The application's own content, installed with it and read-only.
     static const std::string& dataPath();
     static void SetDataPath(std::string path);
+    // Files shipped beside the application's content, read as they are.
+    static const std::string& streamingAssetsPath();
+    static void SetStreamingAssetsPath(std::string path);
 
     // Asks to quit. The first call raises quitting() and then saves the player
     // preferences; the host's frame loop ends when isQuitRequested().

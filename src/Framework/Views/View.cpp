@@ -39,7 +39,6 @@ namespace {
 
 engine::Handle<engine::GameObject> root;
 std::vector<View*> activeViews;
-std::map<std::string, std::shared_ptr<content::TemplateOperation>> preloaded;
 
 const OrvexGames::LuaReleaseList::Place releasePlace(OrvexGames::LuaReleaseList::Holder::Views, &View::ReleaseAll);
 
@@ -58,28 +57,31 @@ std::string TextArgument(lua::CallContext& context, int index, const char* funct
     return lua_tostring(L, index);
 }
 
-// The calling coroutine, held; a script error when the caller is the main thread.
-lua::Ref CallingCoroutine(lua::CallContext& context, bool show, const std::string& key) {
+}  // namespace
+
+std::optional<std::string> View::Layout;
+
+std::map<std::string, std::shared_ptr<content::TemplateOperation>>& View::Preloaded() {
+    static std::map<std::string, std::shared_ptr<content::TemplateOperation>> preloaded;
+    return preloaded;
+}
+
+lua::Ref View::WaitingCoroutine(lua::CallContext& context, const char* function, const std::string& key) {
     lua_State* L = context.Thread();
     if (lua_pushthread(L) == 1) {
         lua_pop(L, 1);
-        throw lua::ScriptError(std::string(show ? "V.Show" : "V.Preload") + " has to wait for " + key +
-                               ": call it from inside a coroutine");
+        throw lua::ScriptError(std::string(function) + " has to wait for " + key + ": call it from inside a coroutine");
     }
     return lua::Ref::Pop(L);
 }
 
-void ResumeWith(const lua::Ref& coroutine, const LuaMap::Values& values) {
+void View::ResumeWith(const lua::Ref& coroutine, const std::vector<lua::Ref>& values) {
     lua_State* L = coroutine.State();
     coroutine.Push(L);
     lua_State* thread = lua_tothread(L, -1);
     lua_pop(L, 1);
     if (thread != nullptr && lua_status(thread) == LUA_YIELD) LuaMap::SafeResumeCoroutine(thread, values);
 }
-
-}  // namespace
-
-std::optional<std::string> View::Layout;
 
 std::map<std::string, View::PendingLoad>& View::PendingLoads() {
     static std::map<std::string, View::PendingLoad> loads;
@@ -117,13 +119,14 @@ lua::RawResult View::Load(lua::CallContext& context, bool show) {
         key = ResolveViewWithLayout(TextArgument(context, 2, function), address);
     }
 
+    auto& preloaded = Preloaded();
     if (const auto held = preloaded.find(key); held != preloaded.end()) {
         if (!show) return lua::RawResult::None();
         return lua::RawResult::Value(LuaMap::ToLua(Instantiate(*held->second, key, hidePrevious)));
     }
     auto& pending = PendingLoads();
     if (const auto running = pending.find(key); running != pending.end()) {
-        running->second.waiters.push_back({CallingCoroutine(context, show, key), show, hidePrevious});
+        running->second.waiters.push_back({WaitingCoroutine(context, function, key), show, hidePrevious});
         return lua::RawResult::Yield();
     }
 
@@ -134,7 +137,7 @@ lua::RawResult View::Load(lua::CallContext& context, bool show) {
         if (!show) return lua::RawResult::None();
         return lua::RawResult::Value(LuaMap::ToLua(Instantiate(*operation, key, hidePrevious)));
     }
-    lua::Ref coroutine = CallingCoroutine(context, show, key);
+    lua::Ref coroutine = WaitingCoroutine(context, function, key);
     OrvexGames::ContentSeam::Installed().RegisterPendingDownload(operation);
     pending[key] = PendingLoad{operation, {{std::move(coroutine), show, hidePrevious}}};
     operation->OnCompleted([key](content::Operation&) { Complete(key); });
@@ -150,6 +153,7 @@ void View::Complete(const std::string& key) {
     PendingLoad load = std::move(found->second);
     pending.erase(found);
     const bool loaded = load.operation->Status() == content::OperationStatus::Succeeded;
+    auto& preloaded = Preloaded();
     if (loaded) preloaded.try_emplace(key, load.operation);
     for (const PendingLoad::Waiter& waiter : load.waiters) {
         if (!loaded) {
@@ -236,30 +240,34 @@ void View::ReleaseAll() {
     ViewUserDataDescriptor::Release();
     hasLocalizationListener_ = false;
     PendingLoads().clear();
-    preloaded.clear();
+    PendingLists().clear();
+    Preloaded().clear();
     for (View* view : activeViews) {
         view->onDestroy = {};
         view->update = {};
         view->listValues_.clear();
+        for (const auto& handler : std::exchange(view->validationHandlers_, {})) {
+            ::Reactive::ReactiveState::TrackingManager.StopTracking(handler);
+        }
+        for (const auto& [rs, observer] : std::exchange(view->reactiveStateNotifications_, {})) {
+            rs->RemoveReactiveObserver(observer);
+        }
+        view->userdata_ = {};
+        view->state_.reset();
+        view->sprites_.clear();
     }
 }
 
-View* View::AddReactiveHandler(const lua::Ref& callback) {
-    auto handler = std::make_shared<::Reactive::ReactiveLuaCallback>(callback, LuaMap::ToLua(this));
-    ::Reactive::ReactiveState::TrackingManager.Invalidate(handler);
-    validationHandlers_.push_back(std::move(handler));
-    return this;
-}
-
 int View::HeldLuaReferenceCount() const {
-    int count = (onDestroy.IsNil() ? 0 : 1) + (update.IsNil() ? 0 : 1) + static_cast<int>(validationHandlers_.size());
+    int count = (onDestroy.IsNil() ? 0 : 1) + (update.IsNil() ? 0 : 1) + (userdata_.IsNil() ? 0 : 1) +
+                static_cast<int>(validationHandlers_.size() + reactiveStateNotifications_.size() + sprites_.size());
     for (const auto& [dropdown, values] : listValues_) count += static_cast<int>(values.size());
     return count;
 }
 
 void View::Update() {
-    if (update.IsNil()) return;
-    LuaMap::Call(update);
+    if (!update.IsNil()) LuaMap::Call(update);
+    UpdateSprites();
 }
 
 // Every step runs even when a script's step fails; the first error passes on.
@@ -300,6 +308,10 @@ void View::OnDestroy() {
     for (const auto& handler : std::exchange(validationHandlers_, {})) {
         ::Reactive::ReactiveState::TrackingManager.StopTracking(handler);
     }
+    for (const auto& [rs, observer] : std::exchange(reactiveStateNotifications_, {})) {
+        rs->RemoveReactiveObserver(observer);
+    }
+    if (state_) step([&] { state_->Clear(); });
     onDestroy = {};
     update = {};
     listValues_.clear();

@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "Framework/Events/IGameEvent.h"
+#include "Framework/Localization/LocalizeIt.h"
 #include "platform/content/ContentSystem.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/Handle.h"
+#include "platform/engine/ui/Text.h"
 #include "platform/lua/Function.h"
 #include "platform/lua/Ref.h"
 
@@ -22,6 +24,7 @@ class Class;
 
 namespace Reactive {
 class ITableLikeWrapper;
+class ReactiveState;
 class ValidateHandler;
 }  // namespace Reactive
 
@@ -106,6 +109,19 @@ public:
     // "Reactive": the function runs with the view in the next validation pass and
     // again whenever reactive data it read changes, until the view is destroyed.
     View* AddReactiveHandler(const lua::Ref& callback);
+    // The function observes the state until the view is destroyed.
+    View* AddReactiveObserver(const std::shared_ptr<::Reactive::ReactiveState>& rs, const lua::Ref& callback);
+    // "ReactiveList": a keyed list whose options the scripts'
+    // "__reactiveListCallbacksHelper" makes of the view and the description;
+    // waits for its item template ("path") to load first.
+    lua::RawResult ReactiveList(lua::CallContext& context);
+    // Made on first use.
+    const std::shared_ptr<::Reactive::ReactiveState>& State();
+    const lua::Ref& UserData();
+    // A script sprite: what the scripts' "Sprite" makes of the component; its
+    // "update" runs every frame after the view's own until it is killed.
+    lua::Ref Sprite(const lua::Ref& component);
+    void KillSprite(const lua::Ref& sprite);
 
     // Lua values the view keeps (its functions and dropdown values).
     int HeldLuaReferenceCount() const;
@@ -116,6 +132,17 @@ public:
 private:
     struct Binding;
     struct PendingLoad;
+    struct ScriptSprite;
+    // A list whose item template is still loading: made, and its caller
+    // resumed, when the load completes.
+    struct PendingList {
+        std::shared_ptr<content::TemplateOperation> operation;
+        std::string key;
+        engine::Handle<engine::Component> view;
+        lua::Ref coroutine;
+        std::optional<std::string> keyField;
+        lua::Ref callbacks;
+    };
 
     // Set by the first view of the Lua state.
     inline static bool hasLocalizationListener_ = false;
@@ -123,6 +150,15 @@ private:
     static std::map<std::string, PendingLoad>& PendingLoads();
     static lua::RawResult Load(lua::CallContext& context, bool show);
     static void Complete(const std::string& key);
+    static std::map<std::string, std::shared_ptr<content::TemplateOperation>>& Preloaded();
+    static std::vector<PendingList>& PendingLists();
+    static void CompleteList(const std::shared_ptr<content::TemplateOperation>& operation);
+    // The calling coroutine, held; a script error when the caller is the main thread.
+    static lua::Ref WaitingCoroutine(lua::CallContext& context, const char* function, const std::string& key);
+    static void ResumeWith(const lua::Ref& coroutine, const std::vector<lua::Ref>& values);
+
+    void CreateList(const std::optional<std::string>& keyField, const lua::Ref& callbacks);
+    void UpdateSprites();
 
     void Walk(engine::Transform& object);
     void Register(engine::Component* component, const std::string& key);
@@ -136,10 +172,20 @@ private:
     void SetValue(engine::Component* control, const lua::Ref& value);
 
     std::map<std::string, engine::Handle<engine::Component>, std::less<>> controls_;
-    std::vector<engine::Handle<engine::Component>> localizedControls_;
+    // Each translated text with its marker, kept so a refresh finds both at once.
+    struct LocalizedText {
+        engine::Handle<engine::Text> text;
+        engine::Handle<OrvexGames::LocalizeIt> marker;
+    };
+    std::vector<LocalizedText> localizedControls_;
     std::map<std::string, std::vector<engine::Handle<engine::Component>>, std::less<>> duplicates_;
     std::unordered_map<engine::Handle<engine::Component>, std::vector<lua::Ref>> listValues_;
     std::vector<std::shared_ptr<::Reactive::ValidateHandler>> validationHandlers_;
+    std::vector<std::pair<std::shared_ptr<::Reactive::ReactiveState>, std::shared_ptr<::Reactive::ValidateHandler>>>
+        reactiveStateNotifications_;
+    std::shared_ptr<::Reactive::ReactiveState> state_;
+    lua::Ref userdata_;
+    std::vector<std::shared_ptr<ScriptSprite>> sprites_;
 };
 
 void DescribeLuaType(lua::Class<View>& type);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <vector>
 
 #include "Framework/Localization/LocalizeIt.h"
 #include "Framework/Lua/LuaMap.h"
@@ -16,15 +17,22 @@ void View::Localize(engine::Component* component) {
     auto* marker = text->GetComponent<OrvexGames::LocalizeIt>();
     if (marker == nullptr) return;
     marker->Localize(module, *text);
-    const engine::Handle<engine::Component> handle(text);
-    if (std::find(localizedControls_.begin(), localizedControls_.end(), handle) == localizedControls_.end()) {
-        localizedControls_.push_back(handle);
-    }
+    const engine::Handle<engine::Text> handle(text);
+    const bool listed = std::any_of(localizedControls_.begin(), localizedControls_.end(),
+                                    [&handle](const LocalizedText& listedText) { return listedText.text == handle; });
+    if (!listed) localizedControls_.push_back({handle, engine::Handle<OrvexGames::LocalizeIt>(marker)});
 }
 
+// A translation may rebuild the registry: walk a copy; destroyed texts, and
+// texts whose marker is gone, are skipped.
 void View::RefreshLocalization() {
-    const auto controls = localizedControls_;
-    for (const auto& control : controls) Localize(control.Get());
+    const auto texts = localizedControls_;
+    const lua::KeptMessageHandler handler(LuaMap::Thread());
+    for (const LocalizedText& listed : texts) {
+        engine::Text* text = listed.text.Get();
+        OrvexGames::LocalizeIt* marker = listed.marker.Get();
+        if (text != nullptr && marker != nullptr) marker->Localize(module, *text);
+    }
 }
 
 void View::setupLocalizationListener() {
@@ -41,8 +49,13 @@ void View::setupLocalizationListener() {
     lua_getfield(L, -1, "on");
     lua_remove(L, -2);
     lua_pushstring(L, "LOCALIZATION_RELOADED");
+    // A translation may close or rebuild views: walk handles of the views listed at the start.
     lua::PushFunction(L, [] {
-        for (View* view : GetActiveViews()) view->RefreshLocalization();
+        std::vector<engine::Handle<engine::Component>> views;
+        for (View* view : GetActiveViews()) views.emplace_back(view);
+        for (const auto& view : views) {
+            if (auto* live = static_cast<View*>(view.Get())) live->RefreshLocalization();
+        }
     });
     lua::ProtectedCall(L, 2, 0);
 }

@@ -3,6 +3,7 @@
 
 #include "Framework/EngineLua/scene/SceneLua.h"
 #include "Framework/Lua/LuaMap.h"
+#include "Framework/Lua/Reactive/ReactiveState.h"
 #include "Framework/Views/GameObjectLifetimeCallback.h"
 #include "Framework/Views/View.h"
 #include "Framework/Views/ViewUserDataDescriptor.h"
@@ -63,6 +64,18 @@ void DescribeLuaType(lua::Class<View>& type) {
         .Method("Exists", [](View& view, const std::string& selector) { return view.Exists(selector); })
         .Method("Refresh", [](View& view) { view.Refresh(); })
         .Method("Reactive", [](View& view, const lua::Ref& callback) { return view.AddReactiveHandler(callback); })
+        .Method("AddReactiveObserver",
+                [](View& view, ::Reactive::ReactiveState& rs, const lua::Ref& callback, lua_State* S) {
+                    if (!callback.IsFunction()) {
+                        throw lua::ScriptError(std::string("bad argument #2 to 'AddReactiveObserver' (function expected, got ") +
+                                               luaL_typename(S, 3) + ")");
+                    }
+                    return view.AddReactiveObserver(rs.shared_from_this(), callback);
+                })
+        .Property("state", [](View& view) { return view.State(); })
+        .Property("userdata", [](View& view) { return view.UserData(); })
+        .Method("Sprite", [](View& view, const lua::Ref& component) { return view.Sprite(component); })
+        .Method("KillSprite", [](View& view, const lua::Ref& sprite) { view.KillSprite(sprite); })
         .Method("RefreshLocalization", [](View& view) { view.RefreshLocalization(); })
         .Static("setupLocalizationListener", &View::setupLocalizationListener);
     // "Hide" is both V.Hide(key) and view:Hide(): the first argument tells which.
@@ -81,6 +94,7 @@ void DescribeLuaType(lua::Class<View>& type) {
     hide.Push(L);
     lua::TypeTable::Add(L, lua::TypeOf<View>(), lua::TypeTable::Members::Methods, "Hide");
     RawMethod(L, "_", [](View& view, lua::CallContext& context) { return view.Bind(context, 1); });
+    RawMethod(L, "ReactiveList", [](View& view, lua::CallContext& context) { return view.ReactiveList(context); });
 }
 
 void DescribeLuaType(lua::Class<GameObjectLifetimeCallback>& type) {

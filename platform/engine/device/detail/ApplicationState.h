@@ -14,6 +14,7 @@ struct ApplicationState {
     std::string persistentDataPath;
     std::string temporaryCachePath;
     std::string dataPath;
+    std::string streamingAssetsPath;
     bool quitRequested = false;
     Event quitting;
     Event lowMemory;

@@ -37,6 +37,36 @@ TEST_F(ViewLocalizationTest, MarkedTextsAreTranslatedAndTranslatedAgainOnReload)
     EXPECT_EQ(Run("return view:Find('Title').text .. ' ' .. view:Find('Text').text"), "de:shell:Hello Rewritten");
 }
 
+TEST_F(ViewLocalizationTest, AReloadWalksTheTextsListedWhenItStartsAndSkipsDestroyedOnes) {
+    Run(R"(
+        translated = {}
+        function __translate(app, text)
+            translated[#translated + 1] = text
+            -- Rebuilding a registry from inside a translation lists its texts anew.
+            if rebuild and text == "Hello" then local view = rebuild rebuild = nil view:Refresh() end
+            return text
+        end
+        E = { create = function() return { on = function(event, callback) reload = callback end } end }
+        first = V.Show("shell/Prefabs/Localized.prefab", false)
+        second = V.Show("shell/Prefabs/Localized.prefab", false))");
+    EXPECT_EQ(Run("return table.concat(translated, ' ')"), "Hello Plain Hello Plain");
+    Run("GameObject.Destroy(second:Find('Title').gameObject)");
+    Tick();
+    Run("translated = {} rebuild = first reload()");
+    // first: Hello (its rebuild translates both again), Plain; second: only Plain is left.
+    EXPECT_EQ(Run("return table.concat(translated, ' ')"), "Hello Hello Plain Plain Plain");
+}
+
+TEST_F(ViewLocalizationTest, WithoutTheEventTableAtTheFirstViewNoListenerIsEverSetUp) {
+    Run(R"(
+        function __translate(app, text) return text end
+        V.Show("shell/Prefabs/Localized.prefab")
+        E = { create = function() created = true return { on = function() end } end }
+        V.setupLocalizationListener()
+        V.Show("shell/Prefabs/Localized.prefab"))");
+    EXPECT_EQ(Run("return tostring(created)"), "nil");
+}
+
 TEST_F(ViewLocalizationTest, AnErrorWhileTheViewIsMadeTakesTheObjectAway) {
     EXPECT_EQ(ErrorOf("V.Show('shell/Prefabs/Localized.prefab')"), "Missing global function __translate");
     Run("function __translate(app, text) return text end E = { create = function() error('no channels') end }");
