@@ -231,7 +231,7 @@ void View::Hide() {
 }
 
 void View::FreePreloaded(std::string_view prefix) {
-    std::erase_if(preloaded, [prefix](const auto& held) { return held.first.starts_with(prefix); });
+    std::erase_if(Preloaded(), [prefix](const auto& held) { return held.first.starts_with(prefix); });
 }
 
 void View::WARN(const std::string& message) { engine::Log::Info("==> UI Warning: " + message); }
