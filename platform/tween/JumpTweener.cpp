@@ -6,7 +6,7 @@
 namespace tween {
 
 JumpTweener::JumpTweener(Getter get, Setter set, engine::Vector3 end, float power, int jumps, float duration)
-    : Tween(duration), get_(std::move(get)), set_(std::move(set)), end_(end), power_(power),
+    : Tweener(duration), get_(std::move(get)), set_(std::move(set)), end_(end), power_(power),
       jumps_(jumps < 1 ? 1 : jumps) {}
 
 void JumpTweener::Apply(float eased, int) {

@@ -3,14 +3,14 @@
 #include <functional>
 
 #include "platform/engine/values/Vector3.h"
-#include "platform/tween/Tween.h"
+#include "platform/tween/Tweener.h"
 
 namespace tween {
 
 // A move to `end` along `jumps` hops of height `power` (up the y axis): at
 // eased progress e the position is lerp(start, end, e) + up * power * 4u(1 - u),
 // u the progress within the hop.
-class JumpTweener final : public Tween {
+class JumpTweener final : public Tweener {
 public:
     using Getter = std::function<engine::Vector3()>;
     using Setter = std::function<void(engine::Vector3)>;

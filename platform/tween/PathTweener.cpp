@@ -7,7 +7,7 @@ namespace tween {
 
 PathTweener::PathTweener(Getter get, Setter set, std::vector<engine::Vector3> waypoints, int subdivisions,
                          float duration)
-    : Tween(duration), get_(std::move(get)), set_(std::move(set)), waypoints_(std::move(waypoints)),
+    : Tweener(duration), get_(std::move(get)), set_(std::move(set)), waypoints_(std::move(waypoints)),
       subdivisions_(std::max(subdivisions, 1)) {
     waypoints_.resize(waypoints_.size() / 3 * 3);
 }

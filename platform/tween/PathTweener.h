@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/engine/values/Vector3.h"
-#include "platform/tween/Tween.h"
+#include "platform/tween/Tweener.h"
 
 namespace tween {
 
@@ -13,7 +13,7 @@ namespace tween {
 // its start, then the one next to its end); the first segment starts where
 // the value is when the tween begins. Lengths are measured over `subdivisions`
 // straight pieces per segment; a path of no length stays in place.
-class PathTweener final : public Tween {
+class PathTweener final : public Tweener {
 public:
     using Getter = std::function<engine::Vector3()>;
     using Setter = std::function<void(engine::Vector3)>;

@@ -9,7 +9,7 @@ namespace tween {
 
 PunchTweener::PunchTweener(Getter get, Setter set, engine::Vector3 punch, int vibrato, float elasticity,
                            float duration)
-    : Tween(duration), get_(std::move(get)), set_(std::move(set)), punch_(punch), vibrato_(std::max(vibrato, 0)),
+    : Tweener(duration), get_(std::move(get)), set_(std::move(set)), punch_(punch), vibrato_(std::max(vibrato, 0)),
       elasticity_(std::clamp(elasticity, 0.0f, 1.0f)) {}
 
 void PunchTweener::Apply(float eased, int) {

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "platform/engine/values/Vector3.h"
-#include "platform/tween/Tween.h"
+#include "platform/tween/Tweener.h"
 
 namespace tween {
 
@@ -11,7 +11,7 @@ namespace tween {
 // more and more weakly: at eased progress e the offset is
 // punch * (1 - e) * sin(pi * e * (2 * vibrato + 1)), its swings past the start
 // scaled by `elasticity` (0 to 1).
-class PunchTweener final : public Tween {
+class PunchTweener final : public Tweener {
 public:
     using Getter = std::function<engine::Vector3()>;
     using Setter = std::function<void(engine::Vector3)>;

@@ -17,7 +17,7 @@ float Shortest(float degrees) {
 }  // namespace
 
 RotationTweener::RotationTweener(Getter get, Setter set, engine::Vector3 end, RotateMode mode, float duration)
-    : Tween(duration), get_(std::move(get)), set_(std::move(set)), end_(end), mode_(mode) {}
+    : Tweener(duration), get_(std::move(get)), set_(std::move(set)), end_(end), mode_(mode) {}
 
 void RotationTweener::Begin() {
     start_ = get_();

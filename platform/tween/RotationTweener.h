@@ -4,12 +4,12 @@
 
 #include "platform/engine/values/Vector3.h"
 #include "platform/tween/RotateMode.h"
-#include "platform/tween/Tween.h"
+#include "platform/tween/Tweener.h"
 
 namespace tween {
 
 // A tween of Euler angles (degrees) to `end`, the way `mode` says.
-class RotationTweener final : public Tween {
+class RotationTweener final : public Tweener {
 public:
     using Getter = std::function<engine::Vector3()>;
     using Setter = std::function<void(engine::Vector3)>;

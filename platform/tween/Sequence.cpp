@@ -92,4 +92,12 @@ void Sequence::RestartRun() {
     }
 }
 
+void Sequence::Forget() {
+    Tween::Forget();
+    for (Item& item : items_) {
+        if (item.tween) item.tween->Forget();
+    }
+    items_.clear();
+}
+
 }  // namespace tween

@@ -39,6 +39,7 @@ private:
 
     void Apply(float eased, int run) override;
     void RestartRun() override;
+    void Forget() override;
     void Insert(float start, const std::shared_ptr<Tween>& tween);
     void Reach(float start, Tween& tween, float time);
 

@@ -11,7 +11,7 @@ namespace tween {
 
 ShakeTweener::ShakeTweener(Getter get, Setter set, engine::Vector3 strength, int vibrato, float randomness,
                            bool snapping, bool fadeOut, float duration)
-    : Tween(duration), get_(std::move(get)), set_(std::move(set)), strength_(strength), vibrato_(vibrato),
+    : Tweener(duration), get_(std::move(get)), set_(std::move(set)), strength_(strength), vibrato_(vibrato),
       randomness_(std::clamp(randomness, 0.0f, 180.0f)), snapping_(snapping), fadeOut_(fadeOut) {}
 
 void ShakeTweener::Begin() {

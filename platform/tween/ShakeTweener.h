@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/engine/values/Vector3.h"
-#include "platform/tween/Tween.h"
+#include "platform/tween/Tweener.h"
 
 namespace tween {
 
@@ -14,7 +14,7 @@ namespace tween {
 // `randomness` degrees, offset k = strength ⊙ (cos a_k, sin a_k, cos a_k),
 // weakening toward the end with `fadeOut`; straight lines between them, by
 // eased progress. With `snapping` the values are rounded to whole numbers.
-class ShakeTweener final : public Tween {
+class ShakeTweener final : public Tweener {
 public:
     using Getter = std::function<engine::Vector3()>;
     using Setter = std::function<void(engine::Vector3)>;

@@ -59,6 +59,13 @@ void Tween::Kill(bool complete) {
     Invoke(onKill_);
 }
 
+void Tween::Forget() {
+    killed_ = true;
+    onComplete_ = nullptr;
+    onKill_ = nullptr;
+    onUpdate_ = nullptr;
+}
+
 void Tween::Rewind() {
     position_ = -1;
     run_ = 0;

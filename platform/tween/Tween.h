@@ -6,6 +6,7 @@
 #include "platform/engine/scene/Handle.h"
 #include "platform/engine/scene/Object.h"
 #include "platform/tween/Ease.h"
+#include "platform/tween/EaseCurve.h"
 #include "platform/tween/LoopType.h"
 
 namespace tween {
@@ -88,13 +89,15 @@ private:
     // Back to its start for another run of the sequence that holds it.
     void Rewind();
     void Finish();
+    // Killed without a word: its callbacks (and those of what it holds) are dropped unrun.
+    virtual void Forget();
 
     float duration_;
     float delay_ = 0;
     float position_ = -1;  // below 0: never moved
     int loops_ = 1;
     int run_ = 0;
-    Ease ease_ = Ease::Unset;
+    Ease ease_ = EaseCurve::kDefault;
     LoopType loopType_ = LoopType::Restart;
     engine::Handle<engine::Object> target_;
     bool hasTarget_ = false;

@@ -75,6 +75,12 @@ int TweenManager::Kill(const engine::Object* target, bool complete) {
     return KillWhere(complete, [target](const Tween& tween) { return tween.hasTarget() && tween.target() == target; });
 }
 
+void TweenManager::Clear() {
+    detail::TweenState& state = State();
+    for (const std::shared_ptr<Tween>& tween : state.playing) tween->Forget();
+    state.playing.clear();
+}
+
 std::size_t TweenManager::playingCount() {
     const detail::TweenState& state = State();
     return static_cast<std::size_t>(std::count_if(state.playing.begin(), state.playing.end(), [](const auto& tween) {

@@ -23,6 +23,9 @@ public:
     static int KillAll(bool complete);
     // The playing tweens whose target is `target` (not those inside sequences).
     static int Kill(const engine::Object* target, bool complete);
+    // Lets go of every playing tween without running its callbacks (when the
+    // callbacks' owner, such as a script state, goes away first).
+    static void Clear();
     // Playing tweens, those killed this frame not counted.
     static std::size_t playingCount();
 };

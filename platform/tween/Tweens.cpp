@@ -50,7 +50,7 @@ std::function<void(Vector3)> SetScale(Handle t) {
 
 }  // namespace
 
-std::shared_ptr<Tween> Tweens::Made(std::shared_ptr<Tween> tween, engine::Object* target) {
+std::shared_ptr<Tweener> Tweens::Made(std::shared_ptr<Tweener> tween, engine::Object* target) {
     tween->SetTarget(target);
     TweenManager::Play(tween);
     return tween;
@@ -62,52 +62,52 @@ std::shared_ptr<Sequence> Tweens::Sequence() {
     return sequence;
 }
 
-std::shared_ptr<Tween> Tweens::Move(engine::Transform& transform, Vector3 to, float duration) {
+std::shared_ptr<Tweener> Tweens::Move(engine::Transform& transform, Vector3 to, float duration) {
     return Made(std::make_shared<ValueTweener<Vector3>>(GetPosition(&transform), SetPosition(&transform), to,
                                                         duration),
                 &transform);
 }
 
-std::shared_ptr<Tween> Tweens::LocalMove(engine::Transform& transform, Vector3 to, float duration) {
+std::shared_ptr<Tweener> Tweens::LocalMove(engine::Transform& transform, Vector3 to, float duration) {
     return Made(std::make_shared<ValueTweener<Vector3>>(GetLocalPosition(&transform), SetLocalPosition(&transform),
                                                         to, duration),
                 &transform);
 }
 
-std::shared_ptr<Tween> Tweens::Jump(engine::Transform& transform, Vector3 to, float power, int jumps,
+std::shared_ptr<Tweener> Tweens::Jump(engine::Transform& transform, Vector3 to, float power, int jumps,
                                     float duration) {
     return Made(std::make_shared<JumpTweener>(GetPosition(&transform), SetPosition(&transform), to, power, jumps,
                                               duration),
                 &transform);
 }
 
-std::shared_ptr<Tween> Tweens::LocalJump(engine::Transform& transform, Vector3 to, float power, int jumps,
+std::shared_ptr<Tweener> Tweens::LocalJump(engine::Transform& transform, Vector3 to, float power, int jumps,
                                          float duration) {
     return Made(std::make_shared<JumpTweener>(GetLocalPosition(&transform), SetLocalPosition(&transform), to, power,
                                               jumps, duration),
                 &transform);
 }
 
-std::shared_ptr<Tween> Tweens::Rotate(engine::Transform& transform, Vector3 eulerAngles, float duration,
+std::shared_ptr<Tweener> Tweens::Rotate(engine::Transform& transform, Vector3 eulerAngles, float duration,
                                       RotateMode mode) {
     return Made(std::make_shared<RotationTweener>(GetEuler(&transform), SetEuler(&transform), eulerAngles, mode,
                                                   duration),
                 &transform);
 }
 
-std::shared_ptr<Tween> Tweens::LocalRotate(engine::Transform& transform, Vector3 eulerAngles, float duration,
+std::shared_ptr<Tweener> Tweens::LocalRotate(engine::Transform& transform, Vector3 eulerAngles, float duration,
                                            RotateMode mode) {
     return Made(std::make_shared<RotationTweener>(GetLocalEuler(&transform), SetLocalEuler(&transform), eulerAngles,
                                                   mode, duration),
                 &transform);
 }
 
-std::shared_ptr<Tween> Tweens::Scale(engine::Transform& transform, Vector3 to, float duration) {
+std::shared_ptr<Tweener> Tweens::Scale(engine::Transform& transform, Vector3 to, float duration) {
     return Made(std::make_shared<ValueTweener<Vector3>>(GetScale(&transform), SetScale(&transform), to, duration),
                 &transform);
 }
 
-std::shared_ptr<Tween> Tweens::AnchorPos(engine::RectTransform& rect, engine::Vector2 to, float duration) {
+std::shared_ptr<Tweener> Tweens::AnchorPos(engine::RectTransform& rect, engine::Vector2 to, float duration) {
     engine::Handle<engine::RectTransform> r(&rect);
     return Made(std::make_shared<ValueTweener<engine::Vector2>>(
                     [r] { return r->anchoredPosition(); }, [r](engine::Vector2 v) { r->SetAnchoredPosition(v); },
@@ -115,7 +115,7 @@ std::shared_ptr<Tween> Tweens::AnchorPos(engine::RectTransform& rect, engine::Ve
                 &rect);
 }
 
-std::shared_ptr<Tween> Tweens::AnchorPos3D(engine::RectTransform& rect, Vector3 to, float duration) {
+std::shared_ptr<Tweener> Tweens::AnchorPos3D(engine::RectTransform& rect, Vector3 to, float duration) {
     engine::Handle<engine::RectTransform> r(&rect);
     return Made(std::make_shared<ValueTweener<Vector3>>(
                     [r] { return Vector3(r->anchoredPosition(), r->localPosition().z); },
@@ -129,7 +129,7 @@ std::shared_ptr<Tween> Tweens::AnchorPos3D(engine::RectTransform& rect, Vector3 
                 &rect);
 }
 
-std::shared_ptr<Tween> Tweens::Path(engine::Transform& transform, std::vector<Vector3> waypoints, float duration,
+std::shared_ptr<Tweener> Tweens::Path(engine::Transform& transform, std::vector<Vector3> waypoints, float duration,
                                     bool local, int subdivisions) {
     Handle t(&transform);
     return Made(std::make_shared<PathTweener>(local ? GetLocalPosition(t) : GetPosition(t),
@@ -138,49 +138,49 @@ std::shared_ptr<Tween> Tweens::Path(engine::Transform& transform, std::vector<Ve
                 &transform);
 }
 
-std::shared_ptr<Tween> Tweens::PunchPosition(engine::Transform& transform, Vector3 punch, float duration,
+std::shared_ptr<Tweener> Tweens::PunchPosition(engine::Transform& transform, Vector3 punch, float duration,
                                              int vibrato, float elasticity) {
     return Made(std::make_shared<PunchTweener>(GetLocalPosition(&transform), SetLocalPosition(&transform), punch,
                                                vibrato, elasticity, duration),
                 &transform);
 }
 
-std::shared_ptr<Tween> Tweens::PunchRotation(engine::Transform& transform, Vector3 punch, float duration,
+std::shared_ptr<Tweener> Tweens::PunchRotation(engine::Transform& transform, Vector3 punch, float duration,
                                              int vibrato, float elasticity) {
     return Made(std::make_shared<PunchTweener>(GetLocalEuler(&transform), SetLocalEuler(&transform), punch, vibrato,
                                                elasticity, duration),
                 &transform);
 }
 
-std::shared_ptr<Tween> Tweens::PunchScale(engine::Transform& transform, Vector3 punch, float duration, int vibrato,
+std::shared_ptr<Tweener> Tweens::PunchScale(engine::Transform& transform, Vector3 punch, float duration, int vibrato,
                                           float elasticity) {
     return Made(std::make_shared<PunchTweener>(GetScale(&transform), SetScale(&transform), punch, vibrato,
                                                elasticity, duration),
                 &transform);
 }
 
-std::shared_ptr<Tween> Tweens::ShakePosition(engine::Transform& transform, float duration, Vector3 strength,
+std::shared_ptr<Tweener> Tweens::ShakePosition(engine::Transform& transform, float duration, Vector3 strength,
                                              int vibrato, float randomness, bool snapping, bool fadeOut) {
     return Made(std::make_shared<ShakeTweener>(GetLocalPosition(&transform), SetLocalPosition(&transform), strength,
                                                vibrato, randomness, snapping, fadeOut, duration),
                 &transform);
 }
 
-std::shared_ptr<Tween> Tweens::ShakeRotation(engine::Transform& transform, float duration, Vector3 strength,
+std::shared_ptr<Tweener> Tweens::ShakeRotation(engine::Transform& transform, float duration, Vector3 strength,
                                              int vibrato, float randomness, bool fadeOut) {
     return Made(std::make_shared<ShakeTweener>(GetLocalEuler(&transform), SetLocalEuler(&transform), strength,
                                                vibrato, randomness, false, fadeOut, duration),
                 &transform);
 }
 
-std::shared_ptr<Tween> Tweens::ShakeScale(engine::Transform& transform, float duration, Vector3 strength,
+std::shared_ptr<Tweener> Tweens::ShakeScale(engine::Transform& transform, float duration, Vector3 strength,
                                           int vibrato, float randomness, bool fadeOut) {
     return Made(std::make_shared<ShakeTweener>(GetScale(&transform), SetScale(&transform), strength, vibrato,
                                                randomness, false, fadeOut, duration),
                 &transform);
 }
 
-std::shared_ptr<Tween> Tweens::ShakeAnchorPos(engine::RectTransform& rect, float duration, Vector3 strength,
+std::shared_ptr<Tweener> Tweens::ShakeAnchorPos(engine::RectTransform& rect, float duration, Vector3 strength,
                                               int vibrato, float randomness, bool snapping, bool fadeOut) {
     engine::Handle<engine::RectTransform> r(&rect);
     return Made(std::make_shared<ShakeTweener>([r] { return Vector3(r->anchoredPosition()); },
@@ -190,19 +190,19 @@ std::shared_ptr<Tween> Tweens::ShakeAnchorPos(engine::RectTransform& rect, float
                 &rect);
 }
 
-std::shared_ptr<Tween> Tweens::Volume(engine::AudioSource& source, float to, float duration) {
+std::shared_ptr<Tweener> Tweens::Volume(engine::AudioSource& source, float to, float duration) {
     engine::Handle<engine::AudioSource> s(&source);
     return Made(std::make_shared<ValueTweener<float>>([s] { return s->volume(); },
                                                       [s](float v) { s->SetVolume(v); }, to, duration),
                 &source);
 }
 
-std::shared_ptr<Tween> Tweens::To(std::function<float()> get, std::function<void(float)> set, float to,
+std::shared_ptr<Tweener> Tweens::To(std::function<float()> get, std::function<void(float)> set, float to,
                                   float duration) {
     return Made(std::make_shared<ValueTweener<float>>(std::move(get), std::move(set), to, duration), nullptr);
 }
 
-std::shared_ptr<Tween> Tweens::To(std::function<engine::Color()> get, std::function<void(engine::Color)> set,
+std::shared_ptr<Tweener> Tweens::To(std::function<engine::Color()> get, std::function<void(engine::Color)> set,
                                   engine::Color to, float duration) {
     return Made(std::make_shared<ValueTweener<engine::Color>>(std::move(get), std::move(set), to, duration),
                 nullptr);

@@ -15,6 +15,7 @@
 #include "platform/tween/RotateMode.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
+#include "platform/tween/Tweener.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/ValueTweener.h"
 
@@ -34,47 +35,47 @@ public:
     static std::shared_ptr<tween::Sequence> Sequence();
 
     // Positions, world or local; jumps hop `jumps` times `power` high.
-    static std::shared_ptr<Tween> Move(engine::Transform& transform, engine::Vector3 to, float duration);
-    static std::shared_ptr<Tween> LocalMove(engine::Transform& transform, engine::Vector3 to, float duration);
-    static std::shared_ptr<Tween> Jump(engine::Transform& transform, engine::Vector3 to, float power, int jumps,
+    static std::shared_ptr<Tweener> Move(engine::Transform& transform, engine::Vector3 to, float duration);
+    static std::shared_ptr<Tweener> LocalMove(engine::Transform& transform, engine::Vector3 to, float duration);
+    static std::shared_ptr<Tweener> Jump(engine::Transform& transform, engine::Vector3 to, float power, int jumps,
                                        float duration);
-    static std::shared_ptr<Tween> LocalJump(engine::Transform& transform, engine::Vector3 to, float power, int jumps,
+    static std::shared_ptr<Tweener> LocalJump(engine::Transform& transform, engine::Vector3 to, float power, int jumps,
                                             float duration);
-    static std::shared_ptr<Tween> Rotate(engine::Transform& transform, engine::Vector3 eulerAngles, float duration,
+    static std::shared_ptr<Tweener> Rotate(engine::Transform& transform, engine::Vector3 eulerAngles, float duration,
                                          RotateMode mode = RotateMode::Fast);
-    static std::shared_ptr<Tween> LocalRotate(engine::Transform& transform, engine::Vector3 eulerAngles,
+    static std::shared_ptr<Tweener> LocalRotate(engine::Transform& transform, engine::Vector3 eulerAngles,
                                               float duration, RotateMode mode = RotateMode::Fast);
-    static std::shared_ptr<Tween> Scale(engine::Transform& transform, engine::Vector3 to, float duration);
-    static std::shared_ptr<Tween> AnchorPos(engine::RectTransform& rect, engine::Vector2 to, float duration);
+    static std::shared_ptr<Tweener> Scale(engine::Transform& transform, engine::Vector3 to, float duration);
+    static std::shared_ptr<Tweener> AnchorPos(engine::RectTransform& rect, engine::Vector2 to, float duration);
     // The anchored position with the local z.
-    static std::shared_ptr<Tween> AnchorPos3D(engine::RectTransform& rect, engine::Vector3 to, float duration);
+    static std::shared_ptr<Tweener> AnchorPos3D(engine::RectTransform& rect, engine::Vector3 to, float duration);
     // Through cubic Bezier segments (see PathTweener), in world or local space.
-    static std::shared_ptr<Tween> Path(engine::Transform& transform, std::vector<engine::Vector3> waypoints,
+    static std::shared_ptr<Tweener> Path(engine::Transform& transform, std::vector<engine::Vector3> waypoints,
                                        float duration, bool local, int subdivisions = 10);
 
-    static std::shared_ptr<Tween> PunchPosition(engine::Transform& transform, engine::Vector3 punch, float duration,
+    static std::shared_ptr<Tweener> PunchPosition(engine::Transform& transform, engine::Vector3 punch, float duration,
                                                 int vibrato, float elasticity);
-    static std::shared_ptr<Tween> PunchRotation(engine::Transform& transform, engine::Vector3 punch, float duration,
+    static std::shared_ptr<Tweener> PunchRotation(engine::Transform& transform, engine::Vector3 punch, float duration,
                                                 int vibrato, float elasticity);
-    static std::shared_ptr<Tween> PunchScale(engine::Transform& transform, engine::Vector3 punch, float duration,
+    static std::shared_ptr<Tweener> PunchScale(engine::Transform& transform, engine::Vector3 punch, float duration,
                                              int vibrato, float elasticity);
-    static std::shared_ptr<Tween> ShakePosition(engine::Transform& transform, float duration,
+    static std::shared_ptr<Tweener> ShakePosition(engine::Transform& transform, float duration,
                                                 engine::Vector3 strength, int vibrato, float randomness,
                                                 bool snapping, bool fadeOut);
-    static std::shared_ptr<Tween> ShakeRotation(engine::Transform& transform, float duration,
+    static std::shared_ptr<Tweener> ShakeRotation(engine::Transform& transform, float duration,
                                                 engine::Vector3 strength, int vibrato, float randomness,
                                                 bool fadeOut);
-    static std::shared_ptr<Tween> ShakeScale(engine::Transform& transform, float duration, engine::Vector3 strength,
+    static std::shared_ptr<Tweener> ShakeScale(engine::Transform& transform, float duration, engine::Vector3 strength,
                                              int vibrato, float randomness, bool fadeOut);
     // Shakes the anchored position's x and y.
-    static std::shared_ptr<Tween> ShakeAnchorPos(engine::RectTransform& rect, float duration,
+    static std::shared_ptr<Tweener> ShakeAnchorPos(engine::RectTransform& rect, float duration,
                                                  engine::Vector3 strength, int vibrato, float randomness,
                                                  bool snapping, bool fadeOut);
 
-    static std::shared_ptr<Tween> Volume(engine::AudioSource& source, float to, float duration);
+    static std::shared_ptr<Tweener> Volume(engine::AudioSource& source, float to, float duration);
 
     template <Tinted C>
-    static std::shared_ptr<Tween> Fade(C& tinted, float alpha, float duration) {
+    static std::shared_ptr<Tweener> Fade(C& tinted, float alpha, float duration) {
         engine::Handle<C> handle(&tinted);
         return Made(std::make_shared<ValueTweener<float>>(
                         [handle] { return handle->color().a; },
@@ -87,7 +88,7 @@ public:
                     &tinted);
     }
     template <Tinted C>
-    static std::shared_ptr<Tween> Color(C& tinted, engine::Color to, float duration) {
+    static std::shared_ptr<Tweener> Color(C& tinted, engine::Color to, float duration) {
         engine::Handle<C> handle(&tinted);
         return Made(std::make_shared<ValueTweener<engine::Color>>(
                         [handle] { return handle->color(); },
@@ -96,14 +97,14 @@ public:
     }
 
     // Plain values through a getter and a setter; no target.
-    static std::shared_ptr<Tween> To(std::function<float()> get, std::function<void(float)> set, float to,
+    static std::shared_ptr<Tweener> To(std::function<float()> get, std::function<void(float)> set, float to,
                                      float duration);
-    static std::shared_ptr<Tween> To(std::function<engine::Color()> get, std::function<void(engine::Color)> set,
+    static std::shared_ptr<Tweener> To(std::function<engine::Color()> get, std::function<void(engine::Color)> set,
                                      engine::Color to, float duration);
 
 private:
     // Plays the tween with its target.
-    static std::shared_ptr<Tween> Made(std::shared_ptr<Tween> tween, engine::Object* target);
+    static std::shared_ptr<Tweener> Made(std::shared_ptr<Tweener> tween, engine::Object* target);
 };
 
 }  // namespace tween

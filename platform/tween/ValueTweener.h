@@ -3,7 +3,7 @@
 #include <functional>
 #include <utility>
 
-#include "platform/tween/Tween.h"
+#include "platform/tween/Tweener.h"
 
 namespace tween {
 
@@ -11,13 +11,13 @@ namespace tween {
 // written through `set`: from there to `end`. Incremental loops add the
 // change once per finished run. V needs +, - and * by a float.
 template <class V>
-class ValueTweener final : public Tween {
+class ValueTweener final : public Tweener {
 public:
     using Getter = std::function<V()>;
     using Setter = std::function<void(V)>;
 
     ValueTweener(Getter get, Setter set, V end, float duration)
-        : Tween(duration), get_(std::move(get)), set_(std::move(set)), end_(end) {}
+        : Tweener(duration), get_(std::move(get)), set_(std::move(set)), end_(end) {}
 
     const V& startValue() const noexcept { return start_; }
     const V& endValue() const noexcept { return end_; }

@@ -1,9 +1,11 @@
 #include "Framework/EngineLua/UnlistedTypesLua.h"
 
 #include "Framework/EngineLua/audio/AudioLua.h"
+#include "Framework/EngineLua/scene/SceneLua.h"
 #include "Framework/EngineLua/ui/UiLua.h"
 #include "Framework/Lua/LuaMap.h"
 #include "platform/engine/audio/AudioSource.h"
+#include "platform/engine/scene/SpriteShapeRenderer.h"
 #include "platform/engine/ui/AspectRatioFitter.h"
 #include "platform/engine/ui/Dropdown.h"
 #include "platform/engine/ui/Slider.h"
@@ -20,6 +22,7 @@ void RegisterUnlistedLuaTypes() {
     LuaMap::RegisterType<Slider>();
     LuaMap::RegisterType<AspectRatioFitter>();
     LuaMap::RegisterType<AudioSource>();
+    LuaMap::RegisterType<SpriteShapeRenderer>();
 }
 
 }  // namespace engine
