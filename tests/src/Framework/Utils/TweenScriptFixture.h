@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Framework/Lua/LuaMap.h"
 #include "Framework/LuaExports.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Transform.h"
