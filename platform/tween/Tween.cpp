@@ -37,33 +37,36 @@ Tween& Tween::SetTarget(engine::Object* target) {
 }
 
 Tween& Tween::OnComplete(Callback callback) {
-    onComplete_ = std::move(callback);
+    callbacks().complete = std::move(callback);
     return *this;
 }
 
 Tween& Tween::OnKill(Callback callback) {
-    onKill_ = std::move(callback);
+    callbacks().kill = std::move(callback);
     return *this;
 }
 
 Tween& Tween::OnUpdate(Callback callback) {
-    onUpdate_ = std::move(callback);
+    callbacks().update = std::move(callback);
     return *this;
+}
+
+Tween::Callbacks& Tween::callbacks() {
+    if (!callbacks_) callbacks_ = std::make_unique<Callbacks>();
+    return *callbacks_;
 }
 
 void Tween::Kill(bool complete) {
     if (killed_) return;
-    if (complete && !complete_ && !(hasTarget_ && target_.Get() == nullptr)) Finish();
+    if (complete && !complete_ && LookUpTarget()) Finish();
     if (killed_) return;  // the completion callback killed it
     killed_ = true;
-    Invoke(onKill_);
+    if (callbacks_) Invoke(callbacks_->kill);
 }
 
 void Tween::Forget() {
     killed_ = true;
-    onComplete_ = nullptr;
-    onKill_ = nullptr;
-    onUpdate_ = nullptr;
+    callbacks_.reset();
 }
 
 void Tween::Rewind() {
@@ -86,9 +89,14 @@ void Tween::Invoke(const Callback& callback) {
 
 float Tween::NestedLength() const noexcept { return delay_ + duration_ * static_cast<float>(loops_ < 0 ? 1 : loops_); }
 
+bool Tween::LookUpTarget() noexcept {
+    liveTarget_ = hasTarget_ ? target_.Get() : nullptr;
+    return !hasTarget_ || liveTarget_ != nullptr;
+}
+
 void Tween::Goto(float position) {
     if (killed_) return;
-    if (hasTarget_ && target_.Get() == nullptr) {
+    if (!LookUpTarget()) {
         Kill();
         return;
     }
@@ -101,6 +109,9 @@ void Tween::Goto(float position) {
     if (duration_ <= 0) {
         run = loops_ < 0 ? 0 : loops_ - 1;
         done = loops_ > 0;
+    } else if (loops_ == 1) {
+        done = time >= duration_;
+        if (!done) runTime = time;
     } else if (loops_ > 0 && time >= duration_ * static_cast<float>(loops_)) {
         run = loops_ - 1;
         done = true;
@@ -122,10 +133,10 @@ void Tween::Goto(float position) {
     }
     ApplyRun(run, runTime);
     if (killed_) return;
-    Invoke(onUpdate_);
+    if (callbacks_) Invoke(callbacks_->update);
     if (killed_ || !done || complete_) return;
     complete_ = true;
-    Invoke(onComplete_);
+    if (callbacks_) Invoke(callbacks_->complete);
 }
 
 void Tween::ApplyRun(int run, float runTime) {
@@ -147,7 +158,7 @@ void Tween::Finish() {
     ApplyRun(run_, duration_);
     if (killed_ || complete_) return;
     complete_ = true;
-    Invoke(onComplete_);
+    if (callbacks_) Invoke(callbacks_->complete);
 }
 
 }  // namespace tween

@@ -74,6 +74,8 @@ protected:
     // A new run begins that starts from the beginning again (not a yoyo's way back).
     virtual void RestartRun() {}
     void SetDuration(float duration) noexcept { duration_ = duration; }
+    // The target as looked up for the update under way (Begin and Apply only).
+    engine::Object* liveTarget() const noexcept { return liveTarget_; }
     // Runs a callback, logging what it throws.
     static void Invoke(const Callback& callback);
 
@@ -85,6 +87,8 @@ private:
     float NestedLength() const noexcept;
     // Moves to `position` seconds after its start.
     void Goto(float position);
+    // Looks the target up for this update; false when it is gone.
+    bool LookUpTarget() noexcept;
     void ApplyRun(int run, float runTime);
     // Back to its start for another run of the sequence that holds it.
     void Rewind();
@@ -100,14 +104,20 @@ private:
     Ease ease_ = EaseCurve::kDefault;
     LoopType loopType_ = LoopType::Restart;
     engine::Handle<engine::Object> target_;
+    engine::Object* liveTarget_ = nullptr;
     bool hasTarget_ = false;
     bool begun_ = false;
     bool complete_ = false;
     bool killed_ = false;
     Sequence* parent_ = nullptr;
-    Callback onComplete_;
-    Callback onKill_;
-    Callback onUpdate_;
+    // Apart, and made with the first one set, so a playing tween stays small.
+    struct Callbacks {
+        Callback complete;
+        Callback kill;
+        Callback update;
+    };
+    Callbacks& callbacks();
+    std::unique_ptr<Callbacks> callbacks_;
 };
 
 }  // namespace tween

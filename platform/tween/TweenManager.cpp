@@ -55,15 +55,18 @@ void TweenManager::Update(float seconds) {
     detail::TweenState& state = State();
     ++state.updating;
     const std::size_t count = state.playing.size();
+    bool stopped = false;
     for (std::size_t i = 0; i < count; ++i) {
         // The tween itself stays put when the list grows: only the pointers move.
         Tween& tween = *state.playing[i];
-        if (tween.isKilled() || tween.isNested()) continue;
-        tween.Goto(tween.elapsed() + seconds);
-        if (tween.isComplete()) tween.Kill();
+        if (!tween.isKilled() && !tween.isNested()) {
+            tween.Goto(tween.elapsed() + seconds);
+            if (tween.isComplete()) tween.Kill();
+        }
+        stopped |= tween.isKilled() || tween.isNested();
     }
     --state.updating;
-    Compact(state);
+    if (stopped) Compact(state);
 }
 
 int TweenManager::KillAll(bool complete) {

@@ -4,6 +4,7 @@
 
 #include "platform/tween/JumpTweener.h"
 #include "platform/tween/PathTweener.h"
+#include "platform/tween/PropertyTweener.h"
 #include "platform/tween/PunchTweener.h"
 #include "platform/tween/RotationTweener.h"
 #include "platform/tween/ShakeTweener.h"
@@ -41,6 +42,7 @@ std::function<Vector3()> GetLocalEuler(Handle t) {
 std::function<void(Vector3)> SetLocalEuler(Handle t) {
     return [t](Vector3 v) { t->SetLocalEulerAngles(v); };
 }
+
 std::function<Vector3()> GetScale(Handle t) {
     return [t] { return t->localScale(); };
 }
@@ -48,10 +50,23 @@ std::function<void(Vector3)> SetScale(Handle t) {
     return [t](Vector3 v) { t->SetLocalScale(v); };
 }
 
+// The anchored position with the local z.
+Vector3 AnchoredPosition3D(const engine::RectTransform& r) { return Vector3(r.anchoredPosition(), r.localPosition().z); }
+void SetAnchoredPosition3D(engine::RectTransform& r, Vector3 v) {
+    r.SetAnchoredPosition(v.xy());
+    Vector3 local = r.localPosition();
+    local.z = v.z;
+    r.SetLocalPosition(local);
+}
+
 }  // namespace
 
 std::shared_ptr<Tweener> Tweens::Made(std::shared_ptr<Tweener> tween, engine::Object* target) {
     tween->SetTarget(target);
+    return Played(std::move(tween));
+}
+
+std::shared_ptr<Tweener> Tweens::Played(std::shared_ptr<Tweener> tween) {
     TweenManager::Play(tween);
     return tween;
 }
@@ -63,15 +78,14 @@ std::shared_ptr<Sequence> Tweens::Sequence() {
 }
 
 std::shared_ptr<Tweener> Tweens::Move(engine::Transform& transform, Vector3 to, float duration) {
-    return Made(std::make_shared<ValueTweener<Vector3>>(GetPosition(&transform), SetPosition(&transform), to,
-                                                        duration),
-                &transform);
+    using T = engine::Transform;
+    return Played(std::make_shared<PropertyTweener<Vector3, T, &T::position, &T::SetPosition>>(transform, to, duration));
 }
 
 std::shared_ptr<Tweener> Tweens::LocalMove(engine::Transform& transform, Vector3 to, float duration) {
-    return Made(std::make_shared<ValueTweener<Vector3>>(GetLocalPosition(&transform), SetLocalPosition(&transform),
-                                                        to, duration),
-                &transform);
+    using T = engine::Transform;
+    return Played(
+        std::make_shared<PropertyTweener<Vector3, T, &T::localPosition, &T::SetLocalPosition>>(transform, to, duration));
 }
 
 std::shared_ptr<Tweener> Tweens::Jump(engine::Transform& transform, Vector3 to, float power, int jumps,
@@ -103,30 +117,20 @@ std::shared_ptr<Tweener> Tweens::LocalRotate(engine::Transform& transform, Vecto
 }
 
 std::shared_ptr<Tweener> Tweens::Scale(engine::Transform& transform, Vector3 to, float duration) {
-    return Made(std::make_shared<ValueTweener<Vector3>>(GetScale(&transform), SetScale(&transform), to, duration),
-                &transform);
+    using T = engine::Transform;
+    return Played(
+        std::make_shared<PropertyTweener<Vector3, T, &T::localScale, &T::SetLocalScale>>(transform, to, duration));
 }
 
 std::shared_ptr<Tweener> Tweens::AnchorPos(engine::RectTransform& rect, engine::Vector2 to, float duration) {
-    engine::Handle<engine::RectTransform> r(&rect);
-    return Made(std::make_shared<ValueTweener<engine::Vector2>>(
-                    [r] { return r->anchoredPosition(); }, [r](engine::Vector2 v) { r->SetAnchoredPosition(v); },
-                    to, duration),
-                &rect);
+    using R = engine::RectTransform;
+    return Played(std::make_shared<PropertyTweener<engine::Vector2, R, &R::anchoredPosition, &R::SetAnchoredPosition>>(
+        rect, to, duration));
 }
 
 std::shared_ptr<Tweener> Tweens::AnchorPos3D(engine::RectTransform& rect, Vector3 to, float duration) {
-    engine::Handle<engine::RectTransform> r(&rect);
-    return Made(std::make_shared<ValueTweener<Vector3>>(
-                    [r] { return Vector3(r->anchoredPosition(), r->localPosition().z); },
-                    [r](Vector3 v) {
-                        r->SetAnchoredPosition(v.xy());
-                        Vector3 local = r->localPosition();
-                        local.z = v.z;
-                        r->SetLocalPosition(local);
-                    },
-                    to, duration),
-                &rect);
+    return Played(std::make_shared<PropertyTweener<Vector3, engine::RectTransform, &AnchoredPosition3D,
+                                                   &SetAnchoredPosition3D>>(rect, to, duration));
 }
 
 std::shared_ptr<Tweener> Tweens::Path(engine::Transform& transform, std::vector<Vector3> waypoints, float duration,
@@ -191,10 +195,8 @@ std::shared_ptr<Tweener> Tweens::ShakeAnchorPos(engine::RectTransform& rect, flo
 }
 
 std::shared_ptr<Tweener> Tweens::Volume(engine::AudioSource& source, float to, float duration) {
-    engine::Handle<engine::AudioSource> s(&source);
-    return Made(std::make_shared<ValueTweener<float>>([s] { return s->volume(); },
-                                                      [s](float v) { s->SetVolume(v); }, to, duration),
-                &source);
+    using A = engine::AudioSource;
+    return Played(std::make_shared<PropertyTweener<float, A, &A::volume, &A::SetVolume>>(source, to, duration));
 }
 
 std::shared_ptr<Tweener> Tweens::To(std::function<float()> get, std::function<void(float)> set, float to,

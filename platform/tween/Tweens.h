@@ -105,6 +105,7 @@ public:
 private:
     // Plays the tween with its target.
     static std::shared_ptr<Tweener> Made(std::shared_ptr<Tweener> tween, engine::Object* target);
+    static std::shared_ptr<Tweener> Played(std::shared_ptr<Tweener> tween);
 };
 
 }  // namespace tween
