@@ -14,7 +14,7 @@ PunchTweener::PunchTweener(Getter get, Setter set, engine::Vector3 punch, int vi
 
 void PunchTweener::Apply(float eased, int) {
     const float e = std::clamp(eased, 0.0f, 1.0f);
-    float wave = std::sin(std::numbers::pi_v<float> * e * static_cast<float>(2 * vibrato_ + 1));
+    float wave = std::sin(std::numbers::pi_v<float> * e * (2 * static_cast<float>(vibrato_) + 1));
     if (wave < 0) wave *= elasticity_;
     set_(start_ + punch_ * ((1 - e) * wave));
 }

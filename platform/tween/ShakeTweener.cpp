@@ -9,6 +9,10 @@
 
 namespace tween {
 
+namespace {
+constexpr int kMaxShakes = 1000;
+}  // namespace
+
 ShakeTweener::ShakeTweener(Getter get, Setter set, engine::Vector3 strength, int vibrato, float randomness,
                            bool snapping, bool fadeOut, float duration)
     : Tweener(duration), get_(std::move(get)), set_(std::move(set)), strength_(strength), vibrato_(vibrato),
@@ -16,7 +20,9 @@ ShakeTweener::ShakeTweener(Getter get, Setter set, engine::Vector3 strength, int
 
 void ShakeTweener::Begin() {
     start_ = get_();
-    const int shakes = std::max(2, static_cast<int>(std::lround(static_cast<float>(vibrato_) * duration())));
+    // At most kMaxShakes, so an absurd vibrato cannot exhaust memory.
+    const float wanted = static_cast<float>(vibrato_) * duration();
+    const int shakes = wanted >= kMaxShakes ? kMaxShakes : (wanted > 2 ? static_cast<int>(std::lround(wanted)) : 2);
     offsets_.assign(static_cast<std::size_t>(shakes) + 1, engine::Vector3::zero());
     constexpr float kRadians = std::numbers::pi_v<float> / 180;
     float angle = engine::Random::Range(0.0f, 360.0f);
@@ -24,7 +30,8 @@ void ShakeTweener::Begin() {
         const float fade = fadeOut_ ? 1 - static_cast<float>(k) / static_cast<float>(shakes) : 1;
         const float c = std::cos(angle * kRadians);
         const float s = std::sin(angle * kRadians);
-        offsets_[static_cast<std::size_t>(k)] = engine::Vector3{strength_.x * c, strength_.y * s, strength_.z * c} * fade;
+        offsets_[static_cast<std::size_t>(k)] =
+            engine::Vector3{strength_.x * c, strength_.y * s, strength_.z * c} * fade;
         angle += 180 + engine::Random::Range(-randomness_, randomness_);
     }
 }

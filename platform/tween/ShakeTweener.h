@@ -9,7 +9,7 @@
 namespace tween {
 
 // Shakes a value around where it began and brings it back: through
-// max(2, round(vibrato * duration)) offsets drawn from the engine's random
+// max(2, round(vibrato * duration)) offsets (at most 1000) drawn from the engine's random
 // source when it begins, each turned from the opposite of the last by up to
 // `randomness` degrees, offset k = strength ⊙ (cos a_k, sin a_k, cos a_k),
 // weakening toward the end with `fadeOut`; straight lines between them, by

@@ -10,6 +10,10 @@
 
 namespace tween {
 
+namespace {
+constexpr int kMaxRuns = 1 << 30;
+}  // namespace
+
 Tween::Tween(float duration) : duration_(duration > 0 ? duration : 0) {}
 
 Tween::~Tween() = default;
@@ -116,7 +120,9 @@ void Tween::Goto(float position) {
         run = loops_ - 1;
         done = true;
     } else {
-        run = static_cast<int>(std::floor(time / duration_));
+        // Counted up to kMaxRuns, so the number always fits.
+        const float runs = std::floor(time / duration_);
+        run = runs < static_cast<float>(kMaxRuns) ? static_cast<int>(runs) : kMaxRuns;
         runTime = time - duration_ * static_cast<float>(run);
     }
     if (!begun_) {

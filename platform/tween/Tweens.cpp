@@ -51,7 +51,9 @@ std::function<void(Vector3)> SetScale(Handle t) {
 }
 
 // The anchored position with the local z.
-Vector3 AnchoredPosition3D(const engine::RectTransform& r) { return Vector3(r.anchoredPosition(), r.localPosition().z); }
+Vector3 AnchoredPosition3D(const engine::RectTransform& r) {
+    return Vector3(r.anchoredPosition(), r.localPosition().z);
+}
 void SetAnchoredPosition3D(engine::RectTransform& r, Vector3 v) {
     r.SetAnchoredPosition(v.xy());
     Vector3 local = r.localPosition();
@@ -79,13 +81,15 @@ std::shared_ptr<Sequence> Tweens::Sequence() {
 
 std::shared_ptr<Tweener> Tweens::Move(engine::Transform& transform, Vector3 to, float duration) {
     using T = engine::Transform;
-    return Played(std::make_shared<PropertyTweener<Vector3, T, &T::position, &T::SetPosition>>(transform, to, duration));
+    return Played(
+        std::make_shared<PropertyTweener<Vector3, T, &T::position, &T::SetPosition>>(transform, to, duration));
 }
 
 std::shared_ptr<Tweener> Tweens::LocalMove(engine::Transform& transform, Vector3 to, float duration) {
     using T = engine::Transform;
     return Played(
-        std::make_shared<PropertyTweener<Vector3, T, &T::localPosition, &T::SetLocalPosition>>(transform, to, duration));
+        std::make_shared<PropertyTweener<Vector3, T, &T::localPosition, &T::SetLocalPosition>>(transform, to,
+                                                                                               duration));
 }
 
 std::shared_ptr<Tweener> Tweens::Jump(engine::Transform& transform, Vector3 to, float power, int jumps,
