@@ -15,6 +15,7 @@ public:
     // take handlers out of its queue.
     enum class Holder {
         Timers,
+        Tweens,
         Events,
         Credentials,
         Views,
