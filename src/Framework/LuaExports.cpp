@@ -13,6 +13,7 @@
 #include "Framework/EngineLua/scene/ComponentGetterLua.h"
 #include "Framework/EngineLua/scene/SceneLua.h"
 #include "Framework/EngineLua/services/ServicesLua.h"
+#include "Framework/EngineLua/tween/TweenLua.h"
 #include "Framework/EngineLua/ui/UiLua.h"
 #include "Framework/EngineLua/values/ValuesLua.h"
 #include "Framework/EngineLua/video/VideoLua.h"
@@ -20,6 +21,7 @@
 #include "Framework/Events/OrvexAnimationEvent.h"
 #include "Framework/Events/OrvexAnimationEventSupport.h"
 #include "Framework/Graphics/UrlTextureCache.h"
+#include "Framework/Lua/ComponentTweens.h"
 #include "Framework/Lua/LuaMap.h"
 #include "Framework/Lua/Reactive/ReactiveState.h"
 #include "Framework/Lua/VectorExtensions.h"
@@ -27,6 +29,8 @@
 #include "Framework/Utils/LoadingStatus.h"
 #include "Framework/Utils/QRCodeScanner.h"
 #include "Framework/Utils/Timer.h"
+#include "Framework/Utils/TweenShortcuts.h"
+#include "Framework/Utils/TweenTool.h"
 #include "Framework/Utils/WebCamComponent.h"
 #include "Framework/Views/View.h"
 #include "Framework/Views/ViewUserDataDescriptor.h"
@@ -44,6 +48,7 @@
 #include "platform/engine/scene/RectTransform.h"
 #include "platform/engine/fx/Animator.h"
 #include "platform/engine/scene/SpriteRenderer.h"
+#include "platform/engine/scene/SpriteShapeRenderer.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/ColorBlock.h"
@@ -62,6 +67,10 @@
 #include "platform/engine/values/DateTimeOffset.h"
 #include "platform/engine/values/RectOffset.h"
 #include "platform/services/WebCamDevice.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/LoopType.h"
+#include "platform/tween/Tween.h"
+#include "platform/tween/Tweener.h"
 
 using OrvexGames::LuaEnum;
 using OrvexGames::LuaMap;
@@ -107,9 +116,9 @@ const LuaExports::Entry kEntries[] = {
     {12, "Time", Kind::NamedType, &Type<engine::Time>},
     {13, "Timer", Kind::NamedType, &Type<OrvexGames::Timer>},
     {14, "TimerTask", Kind::NamedType, &Type<OrvexGames::TimerTask>},
-    {15, "tween.Tween", Kind::UnnamedType, nullptr},
-    {16, "tween.Tweener", Kind::UnnamedType, nullptr},
-    {17, "Ease", Kind::NamedType, nullptr},
+    {15, "tween.Tween", Kind::UnnamedType, &Type<tween::Tween>},
+    {16, "tween.Tweener", Kind::UnnamedType, &Type<tween::Tweener>},
+    {17, "Ease", Kind::NamedType, &Type<LuaEnum<tween::Ease>>},
     {18, "V", Kind::TypeWithDescriptor, &orvex::Framework::Views::ViewUserDataDescriptor::Publish},
     {19, "engine.SpriteRenderer", Kind::UnnamedType, &Type<engine::SpriteRenderer>},
     {20, "engine.RaycastHit2D", Kind::UnnamedType, nullptr},
@@ -120,7 +129,7 @@ const LuaExports::Entry kEntries[] = {
     {25, "engine.UI.ColorBlock", Kind::UnnamedType, &Type<engine::ColorBlock>},
     {26, "ParticleFX", Kind::NamedType, nullptr},
     {27, "engine.Color", Kind::UnnamedType, &Type<engine::Color>},
-    {28, "TweenTool", Kind::NamedType, nullptr},
+    {28, "TweenTool", Kind::NamedType, &Type<OrvexGames::TweenTool>},
     {29, "Drawing", Kind::NamedType, nullptr},
     {30, "GridLayoutGroup", Kind::NamedType, &Type<engine::GridLayoutGroup>},
     {31, "VerticalLayoutGroup", Kind::NamedType, &Type<engine::VerticalLayoutGroup>},
@@ -144,7 +153,8 @@ const LuaExports::Entry kEntries[] = {
     {49, "getGameObject", Kind::TypedFunction, nullptr},
     {50, "setAsLastSibling", Kind::TypedFunction, nullptr},
     {51, "getColoringBookComponent", Kind::TypedFunction, nullptr},
-    {52, "getSpriteShapeRenderer", Kind::TypedFunction, nullptr},
+    {52, "getSpriteShapeRenderer", Kind::TypedFunction,
+     &Function<&engine::GetSiblingComponent<engine::SpriteShapeRenderer>>},
     {53, "getSpriteRenderer", Kind::TypedFunction, &Function<&engine::GetSiblingComponent<engine::SpriteRenderer>>},
     {54, "getImage", Kind::TypedFunction, &Function<&engine::GetSiblingComponent<engine::Image>>},
     {55, "getUrlImage", Kind::TypedFunction, nullptr},
@@ -222,7 +232,7 @@ const LuaExports::Entry kEntries[] = {
     {123, "engine.Shader", Kind::UnnamedType, &Type<engine::Shader>},
     {124, "Canvas", Kind::NamedType, &Type<engine::Canvas>},
     {125, "engine.Bounds", Kind::UnnamedType, &Type<engine::Bounds>},
-    {126, "LoopType", Kind::NamedType, nullptr},
+    {126, "LoopType", Kind::NamedType, &Type<LuaEnum<tween::LoopType>>},
     {127, "SpriteMaskInteraction", Kind::NamedType, nullptr},
     {128, "engine.Rect", Kind::UnnamedType, &Type<engine::Rect>},
     {129, "TMPText", Kind::NamedType, &Type<engine::Text>},
@@ -240,17 +250,17 @@ const LuaExports::Entry kEntries[] = {
     {141, "orvex.Framework.Graphics.FontList", Kind::UnnamedType, nullptr},
     {142, "engine.FontAsset", Kind::UnnamedType, nullptr},
     {143, "getSpriteBounds", Kind::TypedFunction, nullptr},
-    {144, "DOJump", Kind::TypedFunction, nullptr},
-    {145, "DOMove", Kind::TypedFunction, nullptr},
-    {146, "DOLocalJump", Kind::TypedFunction, nullptr},
-    {147, "DOLocalMove", Kind::TypedFunction, nullptr},
-    {148, "DOPunchScale", Kind::TypedFunction, nullptr},
-    {149, "DORotate", Kind::TypedFunction, nullptr},
-    {150, "DOPunchRotation", Kind::TypedFunction, nullptr},
-    {151, "DOAnchorPos3D", Kind::TypedFunction, nullptr},
-    {152, "DOFade", Kind::TypedFunction, nullptr},
-    {153, "DOShakeAnchorPos", Kind::TypedFunction, nullptr},
-    {154, "DOKill", Kind::TypedFunction, nullptr},
+    {144, "DOJump", Kind::TypedFunction, &Function<&OrvexGames::TweenShortcuts::DOJump>},
+    {145, "DOMove", Kind::TypedFunction, &Function<&OrvexGames::TweenShortcuts::DOMove>},
+    {146, "DOLocalJump", Kind::TypedFunction, &Function<&OrvexGames::TweenShortcuts::DOLocalJump>},
+    {147, "DOLocalMove", Kind::TypedFunction, &Function<&OrvexGames::TweenShortcuts::DOLocalMove>},
+    {148, "DOPunchScale", Kind::TypedFunction, &Function<&OrvexGames::TweenShortcuts::DOPunchScale>},
+    {149, "DORotate", Kind::TypedFunction, &Function<&OrvexGames::TweenShortcuts::DORotate>},
+    {150, "DOPunchRotation", Kind::TypedFunction, &Function<&OrvexGames::TweenShortcuts::DOPunchRotation>},
+    {151, "DOAnchorPos3D", Kind::TypedFunction, &Function<&OrvexGames::TweenShortcuts::DOAnchorPos3D>},
+    {152, "DOFade", Kind::TypedFunction, &Function<&OrvexGames::TweenShortcuts::DOFade>},
+    {153, "DOShakeAnchorPos", Kind::TypedFunction, &Function<&OrvexGames::TweenShortcuts::DOShakeAnchorPos>},
+    {154, "DOKill", Kind::TypedFunction, &Function<&OrvexGames::TweenShortcuts::DOKill>},
     {155, "getRectLeft", Kind::TypedFunction, nullptr},
     {156, "getRectRight", Kind::TypedFunction, nullptr},
     {157, "getRectTop", Kind::TypedFunction, nullptr},
@@ -337,7 +347,7 @@ const LuaExports::Entry kEntries[] = {
     {236, "IOS_RequestAuthorizationTracking", Kind::TypedFunction, nullptr},
     {237, "IOS_AuthorizationTrackingStatus", Kind::TypedFunction, nullptr},
     {0, "EngineLua.UnlistedTypes", Kind::Step, &Step<&engine::RegisterUnlistedLuaTypes>},
-    {0, "ComponentTweens", Kind::ExtensionType, nullptr},
+    {0, "ComponentTweens", Kind::ExtensionType, &Extension<OrvexGames::ComponentTweens>},
     {0, "VectorExtensions", Kind::ExtensionType, &Extension<OrvexGames::VectorExtensions>},
     {0, "ReactiveState.RegisterLuaExports", Kind::Step, &Step<&Reactive::ReactiveState::RegisterLuaExports>},
     {0, "ProjectServices.RegisterLua", Kind::Step, nullptr},

@@ -1,10 +1,12 @@
 #include "Framework/EngineLua/UnlistedTypesLua.h"
 
 #include "Framework/EngineLua/audio/AudioLua.h"
+#include "Framework/EngineLua/scene/SceneLua.h"
 #include "Framework/EngineLua/services/ServicesLua.h"
 #include "Framework/EngineLua/ui/UiLua.h"
 #include "Framework/Lua/LuaMap.h"
 #include "platform/engine/audio/AudioSource.h"
+#include "platform/engine/scene/SpriteShapeRenderer.h"
 #include "platform/engine/ui/AspectRatioFitter.h"
 #include "platform/engine/ui/Dropdown.h"
 #include "platform/engine/ui/Slider.h"
@@ -23,6 +25,7 @@ void RegisterUnlistedLuaTypes() {
     LuaMap::RegisterType<AspectRatioFitter>();
     LuaMap::RegisterType<AudioSource>();
     LuaMap::RegisterType<services::WebCamTexture>();
+    LuaMap::RegisterType<SpriteShapeRenderer>();
 }
 
 }  // namespace engine

@@ -11,7 +11,7 @@ public:
     // The holders, in the order they let go: the scripts' scheduled work,
     // subscriptions and waiters first, the reactive tracking last, as what the
     // others drop may still take handlers out of its queue.
-    enum class Holder { Timers, Events, Credentials, Views, WebRequests, ReactiveTracking, Count };
+    enum class Holder { Timers, Tweens, Events, Credentials, Views, WebRequests, ReactiveTracking, Count };
     using Release = void (*)();
 
     // A holder's place in the list, taken when it is made; a later place of the

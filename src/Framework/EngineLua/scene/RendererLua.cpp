@@ -5,6 +5,7 @@
 #include "Framework/EngineLua/scene/SceneLua.h"
 #include "Framework/EngineLua/values/ValuesLua.h"
 #include "platform/engine/scene/SpriteRenderer.h"
+#include "platform/engine/scene/SpriteShapeRenderer.h"
 
 namespace engine {
 
@@ -23,6 +24,13 @@ void DescribeLuaType(lua::Class<SpriteRenderer>& type) {
         .Property(
             "color", [](const SpriteRenderer& r) { return r.color(); },
             [](SpriteRenderer& r, Color color) { r.SetColor(color); });
+}
+
+void DescribeLuaType(lua::Class<SpriteShapeRenderer>& type) {
+    OrvexGames::InheritLuaType<Renderer>(type);
+    type.Property(
+        "color", [](const SpriteShapeRenderer& r) { return r.color(); },
+        [](SpriteShapeRenderer& r, Color color) { r.SetColor(color); });
 }
 
 }  // namespace engine

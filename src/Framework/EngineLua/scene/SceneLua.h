@@ -13,6 +13,7 @@ class Object;
 class RectTransform;
 class Renderer;
 class SpriteRenderer;
+class SpriteShapeRenderer;
 class Transform;
 }  // namespace engine
 
@@ -23,6 +24,7 @@ ENGINE_LUA_TYPE_NAME(Object)
 ENGINE_LUA_TYPE_NAME(RectTransform)
 ENGINE_LUA_TYPE_NAME(Renderer)
 ENGINE_LUA_TYPE_NAME(SpriteRenderer)
+ENGINE_LUA_TYPE_NAME(SpriteShapeRenderer)
 ENGINE_LUA_TYPE_NAME(Transform)
 ENGINE_LUA_ENUM_NAME(CameraClearFlags)
 
@@ -35,5 +37,6 @@ void DescribeLuaType(lua::Class<Object>& type);
 void DescribeLuaType(lua::Class<RectTransform>& type);
 void DescribeLuaType(lua::Class<Renderer>& type);
 void DescribeLuaType(lua::Class<SpriteRenderer>& type);
+void DescribeLuaType(lua::Class<SpriteShapeRenderer>& type);
 void DescribeLuaType(lua::Class<Transform>& type);
 }  // namespace engine
