@@ -7,10 +7,13 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/content/AudioClipAsset.h"
 #include "platform/content/Catalog.h"
 #include "platform/content/DownloadCache.h"
 #include "platform/content/LoadOperation.h"
+#include "platform/content/MixerAsset.h"
 #include "platform/content/Operation.h"
+#include "platform/content/SoundListModel.h"
 #include "platform/content/SpriteAsset.h"
 #include "platform/content/Template.h"
 #include "platform/content/TextAsset.h"
@@ -25,6 +28,9 @@ using CatalogOperation = LoadOperation<Catalog>;
 using TextOperation = LoadOperation<TextAsset>;
 using TemplateOperation = LoadOperation<Template>;
 using SpriteOperation = LoadOperation<SpriteAsset>;
+using AudioClipOperation = LoadOperation<AudioClipAsset>;
+using MixerOperation = LoadOperation<MixerAsset>;
+using SoundListOperation = LoadOperation<SoundListModel>;
 
 // The content-catalog system: catalogs loaded by address, assets loaded by key, and the
 // download of assets with their dependencies into a cache folder. Main thread only; the
@@ -58,6 +64,13 @@ public:
     std::shared_ptr<TemplateOperation> LoadTemplate(const std::string& key);
     // Loads the asset of kind "sprite" at `key`.
     std::shared_ptr<SpriteOperation> LoadSprite(const std::string& key);
+    // Loads the asset of kind "audioClip" at `key`: an MP3 file.
+    std::shared_ptr<AudioClipOperation> LoadAudioClip(const std::string& key);
+    // Loads the asset of kind "mixer" at `key`; while a load of it is held,
+    // every load gives the same mixer, its parameters as code left them.
+    std::shared_ptr<MixerOperation> LoadMixer(const std::string& key);
+    // Loads the asset of kind "soundList" at `key`, with the templates it names.
+    std::shared_ptr<SoundListOperation> LoadSoundList(const std::string& key);
 
     // Downloads into the cache what the keys and their dependencies, followed through,
     // fetch from the web and the cache does not hold yet. Entries of catalogs in a folder

@@ -20,6 +20,9 @@ public:
     virtual std::shared_ptr<content::TextOperation> LoadText(const std::string& address) = 0;
     // The template asset at the address; throws when there is no content to load from.
     virtual std::shared_ptr<content::TemplateOperation> LoadTemplate(const std::string& address) = 0;
+    // The mixer and the sound list at the address; throw the same way.
+    virtual std::shared_ptr<content::MixerOperation> LoadMixer(const std::string& address) = 0;
+    virtual std::shared_ptr<content::SoundListOperation> LoadSoundList(const std::string& address) = 0;
     // Whether a loaded catalog lists the key.
     virtual bool IsAssetProvided(std::string_view key) = 0;
     // Hands an asynchronous content operation to whoever tracks the loading progress.
