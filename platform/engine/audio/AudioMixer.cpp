@@ -31,13 +31,24 @@ std::shared_ptr<AudioMixer> AudioMixer::Create(std::string name, const std::vect
     return mixer;
 }
 
+namespace {
+
+// Whether the names of `path` occur, whole and in a row, somewhere in `own`.
+bool HasNamesOf(std::string_view own, std::string_view path) {
+    if (path.empty()) return false;
+    for (std::size_t at = own.find(path); at != std::string_view::npos; at = own.find(path, at + 1)) {
+        const std::size_t end = at + path.size();
+        if ((at == 0 || own[at - 1] == '/') && (end == own.size() || own[end] == '/')) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 std::vector<std::shared_ptr<AudioMixerGroup>> AudioMixer::FindMatchingGroups(std::string_view path) const {
     std::vector<std::shared_ptr<AudioMixerGroup>> found;
     for (const auto& group : groups_) {
-        const std::string& own = group->path();
-        if (own == path || (own.size() > path.size() && own.starts_with(path) && own[path.size()] == '/')) {
-            found.push_back(group);
-        }
+        if (HasNamesOf(group->path(), path)) found.push_back(group);
     }
     return found;
 }

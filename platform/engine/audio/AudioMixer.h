@@ -23,8 +23,9 @@ public:
 
     const std::string& name() const noexcept { return name_; }
     const std::vector<std::shared_ptr<AudioMixerGroup>>& groups() const noexcept { return groups_; }
-    // The groups whose path is `path` or lies under it, in the mixer's order,
-    // so that the first is the group named by the path.
+    // The groups whose path holds the names of `path`, whole and in a row
+    // ("Music" and "Master/Music" both find "Master/Music" and the groups
+    // under it), in the mixer's order, parents first.
     std::vector<std::shared_ptr<AudioMixerGroup>> FindMatchingGroups(std::string_view path) const;
 
     // The exposed parameter's value; nothing for a name the mixer does not expose.

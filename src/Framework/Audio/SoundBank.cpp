@@ -137,6 +137,8 @@ ISoundBank* SoundBank::Create(const std::string& id) {
     return bank->Init();
 }
 
+const std::vector<content::SoundBankModel>& SoundBank::availableSoundBanks() { return AvailableSoundBanks(); }
+
 std::vector<SoundBank*> SoundBank::Live() {
     std::vector<SoundBank*> live;
     for (const auto& held : Pool()) {

@@ -70,6 +70,8 @@ public:
     static ISoundBank* Create(const std::string& id);
     // The live banks, oldest first.
     static std::vector<SoundBank*> Live();
+    // The entries of every loaded sound list, in load order, their ids lower-cased.
+    static const std::vector<content::SoundBankModel>& availableSoundBanks();
 
     std::string_view kindName() const noexcept override { return kKindName; }
 
