@@ -59,8 +59,10 @@ public:
     static std::optional<std::string> ResolvePoolID(const engine::GameObject* item);
     static void Recycle(engine::GameObject* item);
 
-private:
+    // The one manager; null before Init.
     static AssetPool* instance();
+
+private:
     void PruneDestroyed();
 
     std::size_t pruneAt_ = 64;
