@@ -7,7 +7,8 @@
 #include "platform/lua/Stack.h"
 
 // A bank reaches scripts as what it is: a live bank by weak handle, so that a
-// stopped one reads as nil, and the empty bank as itself.
+// stopped one is a destroyed object and never freed memory, and the empty bank
+// as itself.
 template <>
 struct lua::Stack<OrvexGames::ISoundBank*> {
     static void Push(lua_State* L, OrvexGames::ISoundBank* bank) {

@@ -30,7 +30,7 @@ ISoundBank* PositionalFromLua(SoundBank& bank, const lua::Ref& where) {
 }  // namespace
 
 // Scripts reach the banks' statics through "SoundBank", and a playing bank's
-// members through the bank itself; a stopped bank reads as nil.
+// members through the bank itself, a weak handle: a stopped bank is a destroyed object.
 void DescribeLuaType(lua::Class<SoundBank>& type) {
     InheritLuaType<engine::Component>(type);
     type.Property("IsPlaying", [](const SoundBank& bank) { return bank.IsPlaying(); })
