@@ -41,6 +41,12 @@ public:
     int TrackPendingRequest() override { return 0; }
     void EndPendingRequest(int) override {}
     http::HttpClient& Http() override { return content_.Http(); }
+    std::shared_ptr<content::MixerOperation> LoadMixer(const std::string& key) override {
+        return content_.LoadMixer(key);
+    }
+    std::shared_ptr<content::SoundListOperation> LoadSoundList(const std::string& key) override {
+        return content_.LoadSoundList(key);
+    }
 
 private:
     content::ContentSystem& content_;

@@ -43,6 +43,12 @@ public:
         return content_.LoadTemplate(address);
     }
     content::ContentSystem& Content() override { return content_; }
+    std::shared_ptr<content::MixerOperation> LoadMixer(const std::string& address) override {
+        return content_.LoadMixer(address);
+    }
+    std::shared_ptr<content::SoundListOperation> LoadSoundList(const std::string& address) override {
+        return content_.LoadSoundList(address);
+    }
     bool IsAssetProvided(std::string_view key) override { return content_.HasKey(key); }
     void RegisterPendingDownload(const std::shared_ptr<content::Operation>&) override {}
     int TrackPendingRequest() override { return 0; }

@@ -6,13 +6,14 @@
 namespace content {
 
 namespace {
-constexpr std::array<std::pair<AssetKind, std::string_view>, 6> kNames{{
+constexpr std::array<std::pair<AssetKind, std::string_view>, 7> kNames{{
     {AssetKind::Text, "text"},
     {AssetKind::Template, "template"},
     {AssetKind::Sprite, "sprite"},
     {AssetKind::SoundList, "soundList"},
     {AssetKind::Mixer, "mixer"},
     {AssetKind::Scene, "scene"},
+    {AssetKind::AudioClip, "audioClip"},
 }};
 }  // namespace
 

@@ -226,8 +226,16 @@ void RegisterEngineKinds() {
         IfPresent<float>(f, "aspectRatio", [&](float ratio) { fitter.SetAspectRatio(ratio); });
     });
     ComponentKinds::Register<Animator>("Animator");
-    ComponentKinds::Register<AudioSource>("AudioSource", [](AudioSource& source, const json& f, const Refs&) {
+    ComponentKinds::Register<AudioSource>("AudioSource", [](AudioSource& source, const json& f, const Refs& refs) {
         IfPresent<bool>(f, "loop", [&](bool loop) { source.SetLoop(loop); });
+        IfPresent<float>(f, "volume", [&](float volume) { source.SetVolume(volume); });
+        IfPresent<float>(f, "maxDistance", [&](float distance) { source.SetMaxDistance(distance); });
+        if (const auto clip = f.find("clip"); clip != f.end()) source.SetClip(refs.AudioClip(*clip));
+        // The group by its name alone: the mixer it belongs to is routed to later.
+        IfPresent<std::string>(f, "outputAudioMixerGroup", [&](std::string name) {
+            source.SetOutputAudioMixerGroup(
+                std::make_shared<engine::AudioMixerGroup>(std::move(name), std::weak_ptr<engine::AudioMixer>()));
+        });
     });
     ComponentKinds::Register<VideoPlayer>("VideoPlayer", [](VideoPlayer& player, const json& f, const Refs&) {
         IfPresent<std::string>(f, "url", [&](std::string url) { player.SetUrl(std::move(url)); });

@@ -14,6 +14,7 @@
 #include "platform/content/InstanceJob.h"
 #include "platform/content/Job.h"
 #include "platform/content/SceneJob.h"
+#include "platform/content/SoundListJob.h"
 #include "platform/content/TemplateJob.h"
 
 namespace content {
@@ -33,10 +34,18 @@ std::shared_ptr<Job> Reusable(const std::map<std::string, std::weak_ptr<Job>, st
 
 }  // namespace
 
-// A template's job goes on to load the sprites it names.
+// A template's job goes on to load the sprites and clips it names.
 template <>
 std::shared_ptr<Job> ContentSystem::MakeJob<Template>(std::shared_ptr<FetchJob> fetch) {
-    return std::make_shared<TemplateJob>(std::move(fetch), [this](const std::string& key) { return LoadSprite(key); });
+    return std::make_shared<TemplateJob>(
+        std::move(fetch), [this](const std::string& key) { return LoadSprite(key); },
+        [this](const std::string& key) { return LoadAudioClip(key); });
+}
+
+// A sound list's job goes on to load the templates of its entries.
+template <>
+std::shared_ptr<Job> ContentSystem::MakeJob<SoundListModel>(std::shared_ptr<FetchJob> fetch) {
+    return std::make_shared<SoundListJob>(std::move(fetch), [this](const std::string& key) { return LoadTemplate(key); });
 }
 
 template <typename Asset>
@@ -87,9 +96,17 @@ std::shared_ptr<TemplateOperation> ContentSystem::LoadTemplate(const std::string
     return Load<Template>(key, true);
 }
 
-
-
 std::shared_ptr<SpriteOperation> ContentSystem::LoadSprite(const std::string& key) { return Load<SpriteAsset>(key); }
+
+std::shared_ptr<AudioClipOperation> ContentSystem::LoadAudioClip(const std::string& key) {
+    return Load<AudioClipAsset>(key);
+}
+
+std::shared_ptr<MixerOperation> ContentSystem::LoadMixer(const std::string& key) { return Load<MixerAsset>(key); }
+
+std::shared_ptr<SoundListOperation> ContentSystem::LoadSoundList(const std::string& key) {
+    return Load<SoundListModel>(key);
+}
 
 template <typename Asset>
 std::shared_ptr<LoadOperation<Asset>> ContentSystem::Load(const std::string& key, bool failAtOnce) {

@@ -7,11 +7,14 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/content/AudioClipAsset.h"
 #include "platform/content/Catalog.h"
 #include "platform/content/Instance.h"
 #include "platform/content/DownloadCache.h"
 #include "platform/content/LoadOperation.h"
+#include "platform/content/MixerAsset.h"
 #include "platform/content/Operation.h"
+#include "platform/content/SoundListModel.h"
 #include "platform/content/SpriteAsset.h"
 #include "platform/content/Template.h"
 #include "platform/content/TextAsset.h"
@@ -28,6 +31,9 @@ using TemplateOperation = LoadOperation<Template>;
 using SpriteOperation = LoadOperation<SpriteAsset>;
 using SceneOperation = LoadOperation<engine::Scene>;
 using InstanceOperation = LoadOperation<Instance>;
+using AudioClipOperation = LoadOperation<AudioClipAsset>;
+using MixerOperation = LoadOperation<MixerAsset>;
+using SoundListOperation = LoadOperation<SoundListModel>;
 
 // The content-catalog system: catalogs loaded by address, assets loaded by key, and the
 // download of assets with their dependencies into a cache folder. Main thread only; the
@@ -61,6 +67,13 @@ public:
     std::shared_ptr<TemplateOperation> LoadTemplate(const std::string& key);
     // Loads the asset of kind "sprite" at `key`.
     std::shared_ptr<SpriteOperation> LoadSprite(const std::string& key);
+    // Loads the asset of kind "audioClip" at `key`: an MP3 file.
+    std::shared_ptr<AudioClipOperation> LoadAudioClip(const std::string& key);
+    // Loads the asset of kind "mixer" at `key`; while a load of it is held,
+    // every load gives the same mixer, its parameters as code left them.
+    std::shared_ptr<MixerOperation> LoadMixer(const std::string& key);
+    // Loads the asset of kind "soundList" at `key`, with the templates it names.
+    std::shared_ptr<SoundListOperation> LoadSoundList(const std::string& key);
 
     // Loads the asset of kind "scene" at `key` (a template document, docs/scenes.md) and,
     // once loaded, makes it the active scene in place of the current one; objects kept

@@ -51,7 +51,8 @@ bool Resolves(const Node& root, std::string_view path) {
 }
 
 template <class Node>
-void CheckValue(const Node& root, const json& value, const std::string& where, std::vector<std::string>& sprites) {
+void CheckValue(const Node& root, const json& value, const std::string& where, std::vector<std::string>& sprites,
+                std::vector<std::string>& clips) {
     if (TemplateReferences::IsReference(value)) {
         const std::string& path = value["ref"].get_ref<const std::string&>();
         if (!Resolves(root, path)) throw Invalid("missing cross-reference '" + path + "' in " + where);
@@ -62,8 +63,13 @@ void CheckValue(const Node& root, const json& value, const std::string& where, s
         if (std::find(sprites.begin(), sprites.end(), address) == sprites.end()) sprites.push_back(address);
         return;
     }
+    if (TemplateReferences::IsAudioClip(value)) {
+        const std::string& address = value["audioClip"].get_ref<const std::string&>();
+        if (std::find(clips.begin(), clips.end(), address) == clips.end()) clips.push_back(address);
+        return;
+    }
     if (value.is_structured()) {
-        for (const json& inner : value) CheckValue(root, inner, where, sprites);
+        for (const json& inner : value) CheckValue(root, inner, where, sprites, clips);
     }
 }
 
@@ -116,7 +122,7 @@ Template::Node Template::ParseNode(const json& value, int depth, const std::stri
 
 void Template::CheckReferences(const Node& root, const Node& node, const std::string& path) {
     for (const Component& component : node.components) {
-        CheckValue(root, component.fields, "a component at " + Where(path), spriteAddresses_);
+        CheckValue(root, component.fields, "a component at " + Where(path), spriteAddresses_, clipAddresses_);
     }
     for (const Node& child : node.children) {
         CheckReferences(root, child, path.empty() ? child.name : path + "/" + child.name);
@@ -177,6 +183,15 @@ engine::GameObject* Template::Build(const Node& node, engine::Transform* parent,
         Build(child, object->transform(), made)->SetActive(child.active);
     }
     return object;
+}
+
+void Template::SetAudioClip(const std::string& address, std::shared_ptr<engine::AudioClip> clip) {
+    clips_.insert_or_assign(address, std::move(clip));
+}
+
+std::shared_ptr<engine::AudioClip> Template::AudioClip(const std::string& address) const {
+    const auto found = clips_.find(address);
+    return found != clips_.end() ? found->second : nullptr;
 }
 
 }  // namespace content

@@ -10,6 +10,7 @@
 
 #include "platform/content/AssetKind.h"
 #include "platform/content/ComponentKinds.h"
+#include "platform/engine/audio/AudioClip.h"
 #include "platform/engine/resources/Sprite.h"
 #include "platform/engine/values/Vector2.h"
 
@@ -45,6 +46,10 @@ public:
     void SetSprite(const std::string& address, std::shared_ptr<engine::Sprite> sprite);
     // Null for an address whose sprite has not been set.
     std::shared_ptr<engine::Sprite> Sprite(const std::string& address) const;
+    // The same for the audio clips its fields name ({"audioClip": "<address>"}).
+    const std::vector<std::string>& AudioClipAddresses() const { return clipAddresses_; }
+    void SetAudioClip(const std::string& address, std::shared_ptr<engine::AudioClip> clip);
+    std::shared_ptr<engine::AudioClip> AudioClip(const std::string& address) const;
 
 private:
     struct Rect {
@@ -79,6 +84,8 @@ private:
     std::optional<Node> root_;
     std::vector<std::string> spriteAddresses_;
     std::map<std::string, std::shared_ptr<engine::Sprite>, std::less<>> sprites_;
+    std::vector<std::string> clipAddresses_;
+    std::map<std::string, std::shared_ptr<engine::AudioClip>, std::less<>> clips_;
 };
 
 }  // namespace content

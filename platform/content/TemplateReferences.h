@@ -17,17 +17,24 @@ class Template;
 // How a component's fields reach the other objects of the same instance: a
 // cross-reference is a field {"ref": "<path>"}, a path of child names from the
 // template's root ("" is the root itself).
-// A sprite is a field {"sprite": "<address>"}, loaded with the template.
+// A sprite is a field {"sprite": "<address>"} and an audio clip a field
+// {"audioClip": "<address>"}, both loaded with the template.
 class TemplateReferences {
 public:
     TemplateReferences(engine::GameObject& root, const Template& loaded) : root_(root), template_(loaded) {}
 
     static bool IsReference(const nlohmann::json& value) { return IsOne(value, "ref"); }
     static bool IsSprite(const nlohmann::json& value) { return IsOne(value, "sprite"); }
+    static bool IsAudioClip(const nlohmann::json& value) { return IsOne(value, "audioClip"); }
 
     // The sprite a sprite field names; nullptr when the value is none.
     std::shared_ptr<engine::Sprite> Sprite(const nlohmann::json& value) const {
         return IsSprite(value) ? template_.Sprite(value["sprite"].get<std::string>()) : nullptr;
+    }
+
+    // The clip an audio-clip field names; nullptr when the value is none.
+    std::shared_ptr<engine::AudioClip> AudioClip(const nlohmann::json& value) const {
+        return IsAudioClip(value) ? template_.AudioClip(value["audioClip"].get<std::string>()) : nullptr;
     }
 
     // The object a reference names; nullptr when the value is none.

@@ -4,6 +4,9 @@
 #include <string>
 
 #include "Config/Config.h"
+#include "Framework/Audio/Audio.h"
+#include "Framework/Audio/EmptySoundBank.h"
+#include "Framework/Audio/SoundBank.h"
 #include "Framework/EngineLua/UnlistedTypesLua.h"
 #include "Framework/EngineLua/audio/AudioLua.h"
 #include "Framework/EngineLua/device/DeviceLua.h"
@@ -33,6 +36,7 @@
 #include "Framework/Login/StrategyLoginGoogle.h"
 #include "Framework/Lua/VectorExtensions.h"
 #include "Framework/MainLua.h"
+#include "Framework/Pool/AssetPoolLua.h"
 #include "Framework/PrefabCache.h"
 #include "Framework/RemoteSceneHandle.h"
 #include "Framework/ScriptTextures.h"
@@ -226,7 +230,7 @@ const LuaExports::Entry kEntries[] = {
     {100, "Transform", Kind::NamedType, &Type<engine::Transform>},
     {101, "engine.UI.ScrollRect", Kind::UnnamedType, &Type<engine::ScrollRect>},
     {102, "EnsureVerticalScrollVisible", Kind::TypedFunction, nullptr},
-    {103, "AssetPool", Kind::NamedType, nullptr},
+    {103, "AssetPool", Kind::NamedType, &OrvexGames::AssetPoolLua::Publish},
     {104, "engine.UI.Image", Kind::UnnamedType, &Type<engine::Image>},
     {105, "engine.UI.RawImage", Kind::UnnamedType, &Type<engine::RawImage>},
     {106, "UrlImage", Kind::NamedType, nullptr},
@@ -285,10 +289,10 @@ const LuaExports::Entry kEntries[] = {
     {159, "getRectHeight", Kind::TypedFunction, nullptr},
     {160, "ToUAction", Kind::TypedFunction, nullptr},
     {161, "CorvaneRatingDialog", Kind::UnnamedType, &Type<CorvaneRatingDialog>},
-    {162, "Audio", Kind::NamedType, nullptr},
+    {162, "Audio", Kind::NamedType, &Type<OrvexGames::Audio>},
     {163, "UrlAudio", Kind::NamedType, nullptr},
-    {164, "SoundBank", Kind::NamedType, nullptr},
-    {165, "EmptySoundBank", Kind::NamedType, nullptr},
+    {164, "SoundBank", Kind::NamedType, &Type<OrvexGames::SoundBank>},
+    {165, "EmptySoundBank", Kind::NamedType, &Type<OrvexGames::EmptySoundBank>},
     {166, "PlaySound", Kind::TypedFunction, nullptr},
     {167, "AudioSetDSPBuffer", Kind::TypedFunction, &Function<&engine::AudioSetDSPBuffer>},
     {168, "SetMultiTouch", Kind::TypedFunction, nullptr},

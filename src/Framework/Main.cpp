@@ -6,12 +6,14 @@
 #include <stdexcept>
 
 #include "Config/Config.h"
+#include "Framework/Audio/Audio.h"
 #include "Framework/Audio/UrlAudioCache.h"
 #include "Framework/Graphics/UrlTextureCache.h"
 #include "Framework/Lua/LuaMap.h"
 #include "Framework/Lua/LuaReleaseList.h"
 #include "Framework/Lua/Reactive/ReactiveState.h"
 #include "Framework/LuaExports.h"
+#include "Framework/Pool/AssetPool.h"
 #include "Framework/SceneHelperKinds.h"
 #include "Framework/Views/View.h"
 #include "Framework/Utils/Coroutines.h"
@@ -35,6 +37,9 @@ std::vector<Main::CredentialsCallback> Main::WebCredentialsCallback;
 namespace {
 
 constexpr const char* kFirstLevel = "Intro";
+// Each module's sound list is at its id followed by this.
+constexpr const char* kSoundListPath = "/Audio/SoundList.asset";
+constexpr const char* kShellSoundList = "shell/Audio/SoundList.asset";
 
 // Waiters hold the workers they resume.
 const OrvexGames::LuaReleaseList::Place releasePlace(OrvexGames::LuaReleaseList::Holder::Credentials,
@@ -113,6 +118,14 @@ std::shared_ptr<content::TemplateOperation> Main::LoadTemplate(const std::string
     return ContentSystem().LoadTemplate(address);
 }
 
+std::shared_ptr<content::MixerOperation> Main::LoadMixer(const std::string& address) {
+    return ContentSystem().LoadMixer(address);
+}
+
+std::shared_ptr<content::SoundListOperation> Main::LoadSoundList(const std::string& address) {
+    return ContentSystem().LoadSoundList(address);
+}
+
 bool Main::IsAssetProvided(std::string_view key) {
     return contentSystem_ != nullptr && contentSystem_->HasKey(key);
 }
@@ -165,16 +178,19 @@ engine::Routine Main::StartUp() {
     LuaMap::stickyLog = [logger = stickyLogger_.get()](const std::string& key, const std::string& text) {
         logger->Set(key, text);
     };
-    // The views' UI root, the URL media caches and the project services; the
-    // object-template pools are set up here as they land.
+    // The views' UI root, the URL media caches, the object-template pools and
+    // the project services.
     orvex::Framework::Views::View::Init(engine::GameObject::Find("UI"));
     orvex::Framework::Graphics::UrlTextureCache::Init();
     orvex::Framework::Graphics::UrlAudioCache::Init();
+    OrvexGames::AssetPool::Init();
+    OrvexGames::AssetPool::PreAllocate(OrvexGames::AssetPoolItemCategory::UI);
+    engine::Object::DontDestroyOnLoad(OrvexGames::AssetPool::GetPoolContainerTransform());
     SceneHelperKinds::Register();
     ProjectServices::Init(*this);
     OrvexGames::ContentSeam::Install(this);
     LuaExports::Export();
-    // Audio initialises here as it lands.
+    co_await OrvexGames::Audio::Init();
 
     // 3. The boot scripts.
     co_await ExecuteBootLua();
@@ -185,7 +201,9 @@ engine::Routine Main::StartUp() {
     // 5. The shell catalog.
     co_await LoadShellCatalog();
 
-    // 6.-7. The master mixer and the shell's sound list join with audio.
+    // 6.-7. The master mixer, then the shell's sound list.
+    co_await OrvexGames::Audio::LoadMasterMixer();
+    co_await OrvexGames::Audio::LoadSoundModels(kShellSoundList);
 
     // 8. The shell's main script.
     co_await RunShellMainLua();
@@ -304,7 +322,7 @@ engine::Routine Main::PredownloadModule(std::string id) {
 
 engine::Routine Main::RunModuleMainLua(std::string id) {
     const std::string module = CheckModuleId(id);
-    // The module's sound list joins with audio.
+    co_await OrvexGames::Audio::LoadSoundModels(module + kSoundListPath);
     co_await RunScriptInWorker(module, "main");
     LuaMap::Call("onGameMainLuaCompleted");
 }

@@ -32,6 +32,8 @@ public:
 
     std::shared_ptr<content::TextOperation> LoadText(const std::string& address) override;
     std::shared_ptr<content::TemplateOperation> LoadTemplate(const std::string& address) override;
+    std::shared_ptr<content::MixerOperation> LoadMixer(const std::string& address) override;
+    std::shared_ptr<content::SoundListOperation> LoadSoundList(const std::string& address) override;
     // Whether a loaded catalog lists `key`.
     bool IsAssetProvided(std::string_view key) override;
     content::ContentSystem& Content() override { return ContentSystem(); }

@@ -37,6 +37,7 @@ TEST(DesktopHostTest, TheBundledContentBootsToItsFirstLevel) {
     testing_support::LogCapture log;
     EXPECT_EQ(DesktopHost(BundledContent("android", data)).Run(), 0);
     EXPECT_TRUE(Logged(log, "\"Level Intro\""));
+    EXPECT_TRUE(Logged(log, "\"Intro music playing\""));
     EXPECT_TRUE(Logged(log, "\"Hello from module sample\""));
 }
 

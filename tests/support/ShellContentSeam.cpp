@@ -14,6 +14,14 @@ std::shared_ptr<content::TemplateOperation> ShellContentSeam::LoadTemplate(const
     return content_.LoadTemplate(address);
 }
 
+std::shared_ptr<content::MixerOperation> ShellContentSeam::LoadMixer(const std::string& address) {
+    return content_.LoadMixer(address);
+}
+
+std::shared_ptr<content::SoundListOperation> ShellContentSeam::LoadSoundList(const std::string& address) {
+    return content_.LoadSoundList(address);
+}
+
 bool ShellContentSeam::IsAssetProvided(std::string_view key) { return content_.HasKey(key); }
 
 }  // namespace testing_support

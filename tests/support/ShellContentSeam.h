@@ -20,6 +20,8 @@ public:
 
     std::shared_ptr<content::TextOperation> LoadText(const std::string& address) override;
     std::shared_ptr<content::TemplateOperation> LoadTemplate(const std::string& address) override;
+    std::shared_ptr<content::MixerOperation> LoadMixer(const std::string& address) override;
+    std::shared_ptr<content::SoundListOperation> LoadSoundList(const std::string& address) override;
     bool IsAssetProvided(std::string_view key) override;
     content::ContentSystem& Content() override { return content_; }
     void RegisterPendingDownload(const std::shared_ptr<content::Operation>&) override {}

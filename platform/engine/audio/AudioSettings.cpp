@@ -1,27 +1,22 @@
 #include "platform/engine/audio/AudioSettings.h"
 
+#include "platform/engine/audio/detail/AudioSettingsState.h"
 #include "platform/engine/frame/detail/EngineState.h"
 
 namespace engine {
 
-namespace {
-struct AudioSettingsState {
-    AudioConfiguration configuration;
-    int restarts = 0;
-};
-AudioSettingsState& State() { return detail::Service<AudioSettingsState>(); }
-}  // namespace
-
-AudioConfiguration AudioSettings::GetConfiguration() { return State().configuration; }
+AudioConfiguration AudioSettings::GetConfiguration() {
+    return detail::Service<detail::AudioSettingsState>().configuration;
+}
 
 bool AudioSettings::Reset(const AudioConfiguration& configuration) {
     if (configuration.sampleRate <= 0 || configuration.dspBufferSize <= 0) return false;
-    AudioSettingsState& state = State();
+    auto& state = detail::Service<detail::AudioSettingsState>();
     state.configuration = configuration;
     ++state.restarts;
     return true;
 }
 
-int AudioSettings::restarts() { return State().restarts; }
+int AudioSettings::restartCount() { return detail::Service<detail::AudioSettingsState>().restarts; }
 
 }  // namespace engine

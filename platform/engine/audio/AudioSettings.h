@@ -1,23 +1,19 @@
 #pragma once
 
+#include "platform/engine/audio/AudioConfiguration.h"
+
 namespace engine {
 
-// How the engine's audio output runs.
-struct AudioConfiguration {
-    int sampleRate = 48000;
-    // Samples per mixing buffer: smaller is quicker to answer, larger safer.
-    int dspBufferSize = 1024;
-};
-
-// The audio output of the live engine; headless, it keeps its configuration
-// and counts its restarts.
+// The engine's audio output. Headless, a restart only takes the new
+// configuration and is counted.
 class AudioSettings {
 public:
     static AudioConfiguration GetConfiguration();
-    // Restarts the audio output with `configuration`; false, and nothing
-    // changed, for a configuration without samples.
+    // Restarts the audio output with `configuration`; false, changing
+    // nothing, for a sample rate or buffer size that is not positive.
     static bool Reset(const AudioConfiguration& configuration);
-    static int restarts();
+    // How often the output has restarted.
+    static int restartCount();
 };
 
 }  // namespace engine

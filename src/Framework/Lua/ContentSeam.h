@@ -23,6 +23,9 @@ public:
     // The content system itself, for the script functions that load scenes, sprites and
     // instances; throws when there is none.
     virtual content::ContentSystem& Content() = 0;
+    // The mixer and the sound list at the address; throw the same way.
+    virtual std::shared_ptr<content::MixerOperation> LoadMixer(const std::string& address) = 0;
+    virtual std::shared_ptr<content::SoundListOperation> LoadSoundList(const std::string& address) = 0;
     // Whether a loaded catalog lists the key.
     virtual bool IsAssetProvided(std::string_view key) = 0;
     // Hands an asynchronous content operation to whoever tracks the loading progress.

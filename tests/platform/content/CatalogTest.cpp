@@ -45,12 +45,14 @@ TEST(CatalogTest, ReadsEveryKind) {
     const auto catalog = Catalog::Parse(R"({ "entries": [
         { "key": "a", "file": "a", "kind": "text" }, { "key": "b", "file": "b", "kind": "template" },
         { "key": "c", "file": "c", "kind": "sprite" }, { "key": "d", "file": "d", "kind": "soundList" },
-        { "key": "e", "file": "e", "kind": "mixer" }, { "key": "f", "file": "f", "kind": "scene" } ] })",
+        { "key": "e", "file": "e", "kind": "mixer" }, { "key": "f", "file": "f", "kind": "scene" },
+        { "key": "g", "file": "g", "kind": "audioClip" } ] })",
                                         kWhere, error);
     ASSERT_NE(catalog, nullptr) << error;
     const std::vector<std::pair<std::string, AssetKind>> expected{
         {"a", AssetKind::Text},      {"b", AssetKind::Template}, {"c", AssetKind::Sprite},
-        {"d", AssetKind::SoundList}, {"e", AssetKind::Mixer},    {"f", AssetKind::Scene}};
+        {"d", AssetKind::SoundList}, {"e", AssetKind::Mixer},    {"f", AssetKind::Scene},
+        {"g", AssetKind::AudioClip}};
     for (const auto& [key, kind] : expected) EXPECT_EQ(catalog->Find(key)->kind, kind) << key;
 }
 

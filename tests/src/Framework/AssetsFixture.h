@@ -48,6 +48,12 @@ protected:
     int TrackPendingRequest() override { return 0; }
     void EndPendingRequest(int) override {}
     http::HttpClient& Http() override { return content.Http(); }
+    std::shared_ptr<content::MixerOperation> LoadMixer(const std::string& key) override {
+        return content.LoadMixer(key);
+    }
+    std::shared_ptr<content::SoundListOperation> LoadSoundList(const std::string& key) override {
+        return content.LoadSoundList(key);
+    }
 
     Source source;
     testing_support::TemporaryFolder folder;

@@ -4,9 +4,11 @@
 #include <chrono>
 
 #include "Config/Config.h"
+#include "Framework/Audio/Audio.h"
 #include "Framework/Audio/UrlAudioCache.h"
 #include "Framework/Graphics/UrlTextureCache.h"
 #include "Framework/Main.h"
+#include "Framework/Pool/AssetPool.h"
 #include "Framework/Utils/LoadingProgress.h"
 #include "Framework/Utils/Timer.h"
 #include "platform/engine/device/Application.h"
@@ -236,6 +238,38 @@ TEST_F(MainTest, ScriptsPredownloadAndRunAModule) {
         shell.log.Texts(),
         (std::vector<std::string>{"\"app_boot in boot, in a worker\"", "\"predownloaded\"", "\"module game\"",
                                   "\"module completed\"", "\"run returned 0 values\""}));
+}
+
+TEST_F(MainTest, TheMixerAndTheSoundListsLoadBeforeTheScriptsThatPlayThem) {
+    const std::string bank =
+        R"({"name": "Bank", "components": [{"kind": "AudioSource", "outputAudioMixerGroup": "SFX"},
+            {"kind": "SoundBank", "samples": [{"audioClip": "shell/Audio/tone.mp3"}]}]})";
+    shell.Serve("shell/Audio/tone.mp3", testing_support::ReadMediaFixture("tone-22050hz-stereo-1s.mp3"));
+    shell.Serve("shell/Audio/Master.mixer", R"({"groups": ["Master", "Master/SFX"], "parameters": {"SFXVolume": 0}})");
+    shell.Serve("shell/Audio/Click.json", bank);
+    shell.Serve("shell/Audio/SoundList.json", R"({"items": [{"prefab": "shell/Audio/Click.prefab", "id": "Click"}]})");
+    shell.Serve("shell/Lua/main.lua",
+                "l('shell hears ' .. tostring(Audio.SoundBankExists('click')) .. ', ' .. tostring(Audio.IsInitialized))\n"
+                "function loadLevel(id) l(tostring(Audio.Play('Click').IsPlaying)) RunModuleMainLua('game') end\n"
+                "function onGameMainLuaCompleted() l('module completed') end\n");
+    shell.Serve(kShellCatalog, R"({"entries": [
+        {"key": "shell/Lua/main.lua", "file": "../Lua/main.lua", "kind": "text"},
+        {"key": "shell/Audio/tone.mp3", "file": "../Audio/tone.mp3", "kind": "audioClip"},
+        {"key": "shell/Audio/Master.mixer", "file": "../Audio/Master.mixer", "kind": "mixer"},
+        {"key": "shell/Audio/Click.prefab", "file": "../Audio/Click.json", "kind": "template"},
+        {"key": "shell/Audio/SoundList.asset", "file": "../Audio/SoundList.json", "kind": "soundList"},
+        {"key": "game/Lua/main.lua", "file": "../../games/game/Lua/main.lua", "kind": "text"},
+        {"key": "game/Audio/SoundList.asset", "file": "../../games/game/SoundList.json", "kind": "soundList"}]})");
+    shell.Serve("games/game/SoundList.json", R"({"items": [{"prefab": "shell/Audio/Click.prefab", "id": "Beep"}]})");
+    shell.Serve("games/game/Lua/main.lua", "l('module hears ' .. tostring(Audio.SoundBankExists('beep')))");
+    Main& main = shell.Start();
+    ASSERT_TRUE(shell.TickUntil([&] { return main.StartupCompleted() && shell.log.Entries().size() >= 5; }));
+    EXPECT_EQ(shell.log.Texts(), (std::vector<std::string>{"\"app_boot in boot, in a worker\"",
+                                                           "\"shell hears true, true\"", "\"true\"",
+                                                           "\"module hears true\"", "\"module completed\""}));
+    EXPECT_TRUE(OrvexGames::Audio::mixer);
+    EXPECT_NE(engine::GameObject::Find("Sounds/SFX"), nullptr);
+    EXPECT_NE(OrvexGames::AssetPool::GetPoolContainerTransform(), nullptr);
 }
 
 TEST_F(MainTest, InTheEditorTheModuleOfTheGameIdRunsInPlaceOfTheFirstLevel) {

@@ -5,8 +5,9 @@ local ui = include("ui")
 local levels = {}
 
 -- The first screen: a title, a start button, a sound switch, a choice of
--- level and a name field, kept in the view's reactive state; a status line
--- and the list of added players follow that state, the texts of the template
+-- level and a name field, kept in the view's reactive state over a looping
+-- hum; a status line and the list of added players follow that state, the
+-- start button clicks, the switch mutes the music, the texts of the template
 -- are translated, and a button switches the language.
 local function showIntro()
     local view = V.Show("Intro", "shell")
@@ -15,8 +16,16 @@ local function showIntro()
     player.level = "Normal"
     player.name = ""
     player.players = {}
-    view("Start", function() l("Start: " .. player.level .. " for " .. (player.name ~= "" and player.name or "a guest")) end)
-        ("Sound", { isOn = player.sound }, function(on) player.sound = on l("Sound " .. (on and "on" or "off")) end)
+    Audio.Play("Hum"):Tag("music")
+    view("Start", function()
+            Audio.Play("Click")
+            l("Start: " .. player.level .. " for " .. (player.name ~= "" and player.name or "a guest"))
+        end)
+        ("Sound", { isOn = player.sound }, function(on)
+            player.sound = on
+            if on then Audio.UnmuteGroup("Music") else Audio.MuteGroup("Music") end
+            l("Sound " .. (on and "on" or "off"))
+        end)
         ("Level", { items = { "Easy", "Normal", "Hard" }, value = player.level },
             function(level) player.level = level l("Level " .. level) end)
         ("Name", { placeholder = "Your name" }, function(event, text)
@@ -46,6 +55,7 @@ local function showIntro()
     view:Sprite(view:Find("Logo"))
     view.onDestroy = function() l("Intro closed") end
     l("Intro shows '" .. view("Title").text .. "' with " .. view("Level").optionCount .. " levels")
+    l("Intro music " .. (Audio.IsPlaying("music") and "playing" or "silent"))
 end
 
 function levels.Intro()

@@ -11,8 +11,17 @@ void DescribeLuaType(lua::Class<AudioSource>& type) {
         .Property(
             "volume", [](const AudioSource& s) { return s.volume(); },
             [](AudioSource& s, float volume) { s.SetVolume(volume); })
+        .Property(
+            "maxDistance", [](const AudioSource& s) { return s.maxDistance(); },
+            [](AudioSource& s, float distance) { s.SetMaxDistance(distance); })
+        .Property(
+            "timeSamples", [](const AudioSource& s) { return s.timeSamples(); },
+            [](AudioSource& s, int samples) { s.SetTimeSamples(samples); })
+        .Property("time", [](const AudioSource& s) { return s.time(); })
         .Property("isPlaying", [](const AudioSource& s) { return s.isPlaying(); })
         .Method("Play", &AudioSource::Play)
+        .Method("Pause", &AudioSource::Pause)
+        .Method("UnPause", &AudioSource::UnPause)
         .Method("Stop", &AudioSource::Stop);
 }
 

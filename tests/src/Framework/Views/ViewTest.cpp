@@ -26,6 +26,12 @@ public:
     std::shared_ptr<content::TemplateOperation> LoadTemplate(const std::string& key) override {
         return content_.LoadTemplate(key);
     }
+    std::shared_ptr<content::MixerOperation> LoadMixer(const std::string& key) override {
+        return content_.LoadMixer(key);
+    }
+    std::shared_ptr<content::SoundListOperation> LoadSoundList(const std::string& key) override {
+        return content_.LoadSoundList(key);
+    }
     bool IsAssetProvided(std::string_view key) override { return content_.HasKey(key); }
     content::ContentSystem& Content() override { return content_; }
     void RegisterPendingDownload(const std::shared_ptr<content::Operation>&) override { ++registered; }

@@ -20,10 +20,10 @@ TEST_F(EngineLuaTest, TheDspBufferSizeRestartsTheAudioWithTheOtherSettingsKept) 
     Run("AudioSetDSPBuffer(256) SetAudioSessionAsAlwaysPlay()");
     EXPECT_EQ(AudioSettings::GetConfiguration().dspBufferSize, 256);
     EXPECT_EQ(AudioSettings::GetConfiguration().sampleRate, 44100);
-    EXPECT_EQ(AudioSettings::restarts(), 2);
+    EXPECT_EQ(AudioSettings::restartCount(), 2);
     Run("AudioSetDSPBuffer(0)");
     EXPECT_EQ(AudioSettings::GetConfiguration().dspBufferSize, 256);
-    EXPECT_EQ(AudioSettings::restarts(), 2);
+    EXPECT_EQ(AudioSettings::restartCount(), 2);
 }
 
 }  // namespace
