@@ -7,11 +7,13 @@
 #include "Framework/Audio/UrlAudioCache.h"
 #include "Framework/Graphics/UrlTextureCache.h"
 #include "Framework/Main.h"
+#include "Framework/ScriptInput.h"
 #include "Framework/Utils/LoadingProgress.h"
 #include "Framework/Utils/Timer.h"
 #include "platform/engine/device/Application.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Transform.h"
+#include "platform/engine/ui/EventSystem.h"
 #include "support/MediaFixtures.h"
 #include "support/ShellStartup.h"
 
@@ -265,6 +267,17 @@ TEST_F(MainTest, ReloadRunsTheBootAndMainScriptsAndTheFirstLevelAgain) {
     ASSERT_TRUE(shell.TickUntil([&] { return shell.log.Entries().size() >= 4; }));
     EXPECT_EQ(shell.log.Texts(), (std::vector<std::string>{"Reloaded!", "\"app_boot in boot, in a worker\"",
                                                            "\"main\"", "\"level Intro\""}));
+}
+
+TEST_F(MainTest, AReloadGivesTheScriptsTheirInputBack) {
+    shell.ServeShell({{"main", kMain}});
+    Main& main = shell.Start();
+    ASSERT_TRUE(shell.TickUntil([&] { return main.StartupCompleted(); }));
+    auto* events = engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    ScriptInput::DisableInput(true);
+    ASSERT_FALSE(events->enabled());
+    main.DoReloadLuaSystem();
+    EXPECT_TRUE(events->enabled());
 }
 
 TEST_F(MainTest, RunModuleMainLuaTakesOnlyATextAsItsId) {
