@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/engine/device/Screen.h"
 #include "platform/engine/physics/BoxCollider2D.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/RectTransform.h"
 #include "platform/engine/ui/ScrollRect.h"
+#include "platform/engine/ui/VerticalLayoutGroup.h"
 #include "tests/src/Framework/ScriptApiFixture.h"
 
 namespace script_api_test {
@@ -135,6 +138,32 @@ TEST_F(ScriptSceneGraphTest, AScrollAreaBringsItsTargetIntoView) {
         EXPECT_FLOAT_EQ(content->anchoredPosition().y, c.expected) << c.rowY;
         EXPECT_FLOAT_EQ(content->anchoredPosition().x, 5);
     }
+}
+
+TEST_F(ScriptSceneGraphTest, TheLayoutIsBroughtUpToDateBeforeScrolling) {
+    auto* canvas = engine::GameObject::Create("canvas", engine::TransformKind::Rect);
+    auto* viewport =
+        static_cast<engine::RectTransform*>(engine::GameObject::Create("scroll", engine::TransformKind::Rect)->transform());
+    viewport->SetParent(canvas->transform(), false);
+    viewport->SetSizeDelta({200, 100});
+    auto* scroll = viewport->gameObject()->AddComponent<engine::ScrollRect>();
+    auto* content =
+        static_cast<engine::RectTransform*>(engine::GameObject::Create("content", engine::TransformKind::Rect)->transform());
+    content->SetParent(viewport, false);
+    content->SetSizeDelta({200, 400});
+    content->SetPivot({0.5f, 1});  // rows go down from y 0
+    content->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
+    scroll->SetContent(content);
+    for (int i = 0; i < 6; ++i) {
+        auto* row = engine::GameObject::Create("row" + std::to_string(i), engine::TransformKind::Rect)->transform();
+        row->SetParent(content, false);
+        static_cast<engine::RectTransform*>(row)->SetSizeDelta({200, 40});
+    }
+    // Laid out, row5's centre is at y -220: Y 220, so c = min(0, 200) = 0, and 240 > 100 makes c 140.
+    Run("EnsureVerticalScrollVisible(getScrollRect(GameObject.Find('scroll').transform), "
+        "GameObject.Find('row5').transform)");
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 140);
+    EXPECT_FLOAT_EQ(content->Find("row5")->localPosition().y, -220);
 }
 
 }  // namespace
