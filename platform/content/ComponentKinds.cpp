@@ -10,6 +10,7 @@
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/fx/Animator.h"
 #include "platform/engine/physics/BoxCollider2D.h"
+#include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/physics/CapsuleCollider2D.h"
 #include "platform/engine/physics/CircleCollider2D.h"
 #include "platform/engine/physics/PolygonCollider2D.h"
@@ -226,6 +227,7 @@ void RegisterEngineKinds() {
         IfPresent<float>(f, "aspectRatio", [&](float ratio) { fitter.SetAspectRatio(ratio); });
     });
     ComponentKinds::Register<Animator>("Animator");
+    ComponentKinds::Register<EventSystem>("EventSystem");
     ComponentKinds::Register<AudioSource>("AudioSource", [](AudioSource& source, const json& f, const Refs& refs) {
         IfPresent<bool>(f, "loop", [&](bool loop) { source.SetLoop(loop); });
         IfPresent<float>(f, "volume", [&](float volume) { source.SetVolume(volume); });
@@ -249,6 +251,7 @@ std::map<std::string, ComponentKinds::Kind, std::less<>>& Kinds() {
     if (!engineKindsRegistered) {
         engineKindsRegistered = true;
         RegisterEngineKinds();
+        for (auto& entry : Table()) entry.second.ofEngine = true;
     }
     return Table();
 }
@@ -261,6 +264,11 @@ const ComponentKinds::Kind* ComponentKinds::Find(std::string_view name) {
     const auto& kinds = Kinds();
     const auto found = kinds.find(name);
     return found != kinds.end() ? &found->second : nullptr;
+}
+
+const ComponentKinds::Kind* ComponentKinds::FindEngineKind(std::string_view name) {
+    const Kind* kind = Find(name);
+    return kind != nullptr && kind->ofEngine ? kind : nullptr;
 }
 
 }  // namespace content

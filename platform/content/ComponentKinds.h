@@ -25,12 +25,18 @@ public:
     struct Kind {
         Add add;
         Read read;
+        // Whether a component is of this kind; unset for kinds registered without their type.
+        std::function<bool(const engine::Component&)> is = {};
+        // One of the engine's own kinds, not replaced since.
+        bool ofEngine = false;
     };
 
     // A later registration of a name replaces the earlier one.
     static void Register(std::string name, Kind kind);
     // nullptr for a name no kind has.
     static const Kind* Find(std::string_view name);
+    // As Find, among the engine's own kinds only.
+    static const Kind* FindEngineKind(std::string_view name);
 
     // A kind of component type T, with an optional reader of its fields.
     template <class T>
@@ -40,7 +46,8 @@ public:
                       [read = std::move(read)](engine::Component& component, const nlohmann::json& fields,
                                                const TemplateReferences& references) {
                           if (read) read(static_cast<T&>(component), fields, references);
-                      }});
+                      },
+                      [](const engine::Component& component) { return dynamic_cast<const T*>(&component) != nullptr; }});
     }
 };
 

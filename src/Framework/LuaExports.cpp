@@ -11,6 +11,7 @@
 #include "Framework/EngineLua/audio/AudioLua.h"
 #include "Framework/EngineLua/device/DeviceLua.h"
 #include "Framework/EngineLua/frame/FrameLua.h"
+#include "Framework/EngineLua/physics/PhysicsLua.h"
 #include "Framework/EngineLua/fx/FxLua.h"
 #include "Framework/EngineLua/resources/ResourcesLua.h"
 #include "Framework/EngineLua/scene/ComponentGetterLua.h"
@@ -39,7 +40,13 @@
 #include "Framework/Pool/AssetPoolLua.h"
 #include "Framework/PrefabCache.h"
 #include "Framework/RemoteSceneHandle.h"
+#include "Framework/ScriptAnimators.h"
+#include "Framework/ScriptComponents.h"
+#include "Framework/ScriptInput.h"
+#include "Framework/ScriptSceneGraph.h"
+#include "Framework/ScriptSprites.h"
 #include "Framework/ScriptTextures.h"
+#include "Framework/ScriptValues.h"
 #include "Framework/SpriteCache.h"
 #include "Framework/UI/CorvaneRatingDialog.h"
 #include "Framework/Utils/LoadingStatus.h"
@@ -60,8 +67,12 @@
 #include "platform/engine/frame/Time.h"
 #include "platform/engine/resources/Material.h"
 #include "platform/engine/resources/Sprite.h"
+#include "platform/engine/physics/Physics2D.h"
+#include "platform/engine/physics/PolygonCollider2D.h"
 #include "platform/engine/scene/Camera.h"
 #include "platform/engine/scene/RectTransform.h"
+#include "platform/engine/scene/RectTransformUtility.h"
+#include "platform/engine/scene/SpriteMaskInteraction.h"
 #include "platform/engine/fx/Animator.h"
 #include "platform/engine/scene/SpriteRenderer.h"
 #include "platform/engine/scene/SpriteShapeRenderer.h"
@@ -81,6 +92,7 @@
 #include "platform/engine/video/VideoPlayer.h"
 #include "platform/engine/values/Bounds.h"
 #include "platform/engine/values/DateTimeOffset.h"
+#include "platform/engine/values/Ray.h"
 #include "platform/engine/values/RectOffset.h"
 #include "platform/services/WebCamDevice.h"
 #include "platform/tween/Ease.h"
@@ -142,9 +154,9 @@ const LuaExports::Entry kEntries[] = {
     {17, "Ease", Kind::NamedType, &Type<LuaEnum<tween::Ease>>},
     {18, "V", Kind::TypeWithDescriptor, &orvex::Framework::Views::ViewUserDataDescriptor::Publish},
     {19, "engine.SpriteRenderer", Kind::UnnamedType, &Type<engine::SpriteRenderer>},
-    {20, "engine.RaycastHit2D", Kind::UnnamedType, nullptr},
-    {21, "engine.Ray", Kind::UnnamedType, nullptr},
-    {22, "Physics2D", Kind::NamedType, nullptr},
+    {20, "engine.RaycastHit2D", Kind::UnnamedType, &Type<engine::RaycastHit2D>},
+    {21, "engine.Ray", Kind::UnnamedType, &Type<engine::Ray>},
+    {22, "Physics2D", Kind::NamedType, &Type<engine::Physics2D>},
     {23, "Button", Kind::NamedType, &Type<engine::Button>},
     {24, "Toggle", Kind::NamedType, &Type<engine::Toggle>},
     {25, "engine.UI.ColorBlock", Kind::UnnamedType, &Type<engine::ColorBlock>},
@@ -159,20 +171,21 @@ const LuaExports::Entry kEntries[] = {
     {34, "SetGyroEnabled", Kind::TypedFunction, &Function<&services::SetGyroEnabled>},
     {35, "GetGyroAngles", Kind::TypedFunction, &Function<&services::GetGyroAngles>},
     {36, "GetGyroVelocity", Kind::TypedFunction, &Function<&services::GetGyroVelocity>},
-    {37, "CastRay2D", Kind::CallbackFunction, nullptr},
-    {38, "CastRayUI", Kind::CallbackFunction, nullptr},
-    {39, "DisableInput", Kind::TypedFunction, nullptr},
-    {40, "getAllDescendants", Kind::TypedFunction, nullptr},
-    {41, "addComponent", Kind::TypedFunction, nullptr},
-    {42, "getComponent", Kind::TypedFunction, nullptr},
-    {43, "getComponent", Kind::TypedFunction, nullptr},
-    {44, "getComponentInChildren", Kind::TypedFunction, nullptr},
-    {45, "getComponentInChildren", Kind::TypedFunction, nullptr},
-    {46, "changeSortingOrderDeep", Kind::TypedFunction, nullptr},
-    {47, "destroyGameObject", Kind::TypedFunction, nullptr},
-    {48, "emptyGameObject", Kind::TypedFunction, nullptr},
-    {49, "getGameObject", Kind::TypedFunction, nullptr},
-    {50, "setAsLastSibling", Kind::TypedFunction, nullptr},
+    {37, "CastRay2D", Kind::CallbackFunction, &Callback<&ScriptInput::CastRay2D>},
+    {38, "CastRayUI", Kind::CallbackFunction, &Callback<&ScriptInput::CastRayUI>},
+    {39, "DisableInput", Kind::TypedFunction, &Function<&ScriptInput::DisableInput>},
+    {40, "getAllDescendants", Kind::TypedFunction, &Function<&ScriptSceneGraph::GetAllDescendants>},
+    {41, "addComponent", Kind::TypedFunction, &Function<&ScriptComponents::AddComponent>},
+    {42, "getComponent", Kind::TypedFunction, &Function<&ScriptComponents::GetComponentOfObject>},
+    {43, "getComponent", Kind::TypedFunction, &Function<&ScriptComponents::GetComponent>},
+    {44, "getComponentInChildren", Kind::TypedFunction,
+     &Function<&ScriptComponents::GetComponentInChildrenOfObject>},
+    {45, "getComponentInChildren", Kind::TypedFunction, &Function<&ScriptComponents::GetComponentInChildren>},
+    {46, "changeSortingOrderDeep", Kind::TypedFunction, &Function<&ScriptComponents::ChangeSortingOrderDeep>},
+    {47, "destroyGameObject", Kind::TypedFunction, &Function<&ScriptSceneGraph::DestroyGameObject>},
+    {48, "emptyGameObject", Kind::TypedFunction, &Function<&ScriptSceneGraph::EmptyGameObject>},
+    {49, "getGameObject", Kind::TypedFunction, &Function<&ScriptSceneGraph::GetGameObject>},
+    {50, "setAsLastSibling", Kind::TypedFunction, &Function<&ScriptSceneGraph::SetAsLastSibling>},
     {51, "getColoringBookComponent", Kind::TypedFunction, nullptr},
     {52, "getSpriteShapeRenderer", Kind::TypedFunction,
      &Function<&engine::GetSiblingComponent<engine::SpriteShapeRenderer>>},
@@ -196,15 +209,15 @@ const LuaExports::Entry kEntries[] = {
     {67, "getTextMeshPro", Kind::TypedFunction, &Function<&engine::GetSiblingComponent<engine::Text>>},
     {68, "getInputTextMeshPro", Kind::TypedFunction, &Function<&engine::GetSiblingComponent<engine::InputField>>},
     {69, "onAnimationEvent", Kind::TypedFunction, &Function<&OrvexAnimationEventSupport::OnAnimationEvent>},
-    {70, "enableCollider", Kind::TypedFunction, nullptr},
-    {71, "ScreenToWorldPoint", Kind::TypedFunction, nullptr},
-    {72, "playAnimator", Kind::TypedFunction, nullptr},
-    {73, "rebindAnimator", Kind::TypedFunction, nullptr},
-    {74, "updateAnimator", Kind::TypedFunction, nullptr},
-    {75, "setAnimatorSpeed", Kind::TypedFunction, nullptr},
-    {76, "setEulerAngles", Kind::TypedFunction, nullptr},
-    {77, "setLocalEulerAngles", Kind::TypedFunction, nullptr},
-    {78, "setSpriteMaskInteraction", Kind::TypedFunction, nullptr},
+    {70, "enableCollider", Kind::TypedFunction, &Function<&ScriptSceneGraph::EnableCollider>},
+    {71, "ScreenToWorldPoint", Kind::TypedFunction, &Function<&ScriptSceneGraph::ScreenToWorldPoint>},
+    {72, "playAnimator", Kind::TypedFunction, &Function<&ScriptAnimators::PlayAnimator>},
+    {73, "rebindAnimator", Kind::TypedFunction, &Function<&ScriptAnimators::RebindAnimator>},
+    {74, "updateAnimator", Kind::TypedFunction, &Function<&ScriptAnimators::UpdateAnimator>},
+    {75, "setAnimatorSpeed", Kind::TypedFunction, &Function<&ScriptAnimators::SetAnimatorSpeed>},
+    {76, "setEulerAngles", Kind::TypedFunction, &Function<&ScriptSceneGraph::SetEulerAngles>},
+    {77, "setLocalEulerAngles", Kind::TypedFunction, &Function<&ScriptSceneGraph::SetLocalEulerAngles>},
+    {78, "setSpriteMaskInteraction", Kind::TypedFunction, &Function<&ScriptSprites::SetSpriteMaskInteraction>},
     {79, "PlayerPrefs_SetString", Kind::TypedFunction, &Function<&engine::PlayerPrefsSetString>},
     {80, "PlayerPrefs_GetString", Kind::TypedFunction, &Function<&engine::PlayerPrefsGetString>},
     {81, "PlayerPrefs_GetStringDefault", Kind::TypedFunction,
@@ -214,22 +227,23 @@ const LuaExports::Entry kEntries[] = {
     {84, "PlayerPrefs_GetFloatDefault", Kind::TypedFunction, &Function<&engine::PlayerPrefsGetFloatDefault>},
     {85, "PlayerPrefs_Save", Kind::TypedFunction, &Function<&engine::PlayerPrefsSave>},
     {86, "PlayerPrefs_DeleteKey", Kind::TypedFunction, &Function<&engine::PlayerPrefsDeleteKey>},
-    {87, "OffsetPtX", Kind::TypedFunction, nullptr},
-    {88, "OffsetPtY", Kind::TypedFunction, nullptr},
-    {89, "OffsetPt", Kind::TypedFunction, nullptr},
-    {90, "Vector2", Kind::TypedFunction, nullptr},
-    {91, "Vector3", Kind::TypedFunction, nullptr},
-    {92, "Vector4", Kind::TypedFunction, nullptr},
-    {93, "SetFlipX", Kind::TypedFunction, nullptr},
-    {94, "SetFlipY", Kind::TypedFunction, nullptr},
-    {95, "GetFlipX", Kind::TypedFunction, nullptr},
-    {96, "GetFlipY", Kind::TypedFunction, nullptr},
-    {97, "getSpriteSize", Kind::TypedFunction, nullptr},
+    {87, "OffsetPtX", Kind::TypedFunction, &Function<&ScriptValues::OffsetPtX>},
+    {88, "OffsetPtY", Kind::TypedFunction, &Function<&ScriptValues::OffsetPtY>},
+    {89, "OffsetPt", Kind::TypedFunction, &Function<&ScriptValues::OffsetPt>},
+    {90, "Vector2", Kind::TypedFunction, &Function<&ScriptValues::Vector2>},
+    {91, "Vector3", Kind::TypedFunction, &Function<&ScriptValues::Vector3>},
+    {92, "Vector4", Kind::TypedFunction, &Function<&ScriptValues::Vector4>},
+    {93, "SetFlipX", Kind::TypedFunction, &Function<&ScriptSprites::SetFlipX>},
+    {94, "SetFlipY", Kind::TypedFunction, &Function<&ScriptSprites::SetFlipY>},
+    {95, "GetFlipX", Kind::TypedFunction, &Function<&ScriptSprites::GetFlipX>},
+    {96, "GetFlipY", Kind::TypedFunction, &Function<&ScriptSprites::GetFlipY>},
+    {97, "getSpriteSize", Kind::TypedFunction, &Function<&ScriptSprites::GetSpriteSize>},
     {98, "ScreenshotRequest", Kind::NamedType, nullptr},
     {99, "GameObject", Kind::NamedType, &Type<engine::GameObject>},
     {100, "Transform", Kind::NamedType, &Type<engine::Transform>},
     {101, "engine.UI.ScrollRect", Kind::UnnamedType, &Type<engine::ScrollRect>},
-    {102, "EnsureVerticalScrollVisible", Kind::TypedFunction, nullptr},
+    {102, "EnsureVerticalScrollVisible", Kind::TypedFunction,
+     &Function<&ScriptSceneGraph::EnsureVerticalScrollVisible>},
     {103, "AssetPool", Kind::NamedType, &OrvexGames::AssetPoolLua::Publish},
     {104, "engine.UI.Image", Kind::UnnamedType, &Type<engine::Image>},
     {105, "engine.UI.RawImage", Kind::UnnamedType, &Type<engine::RawImage>},
@@ -254,15 +268,15 @@ const LuaExports::Entry kEntries[] = {
     {124, "Canvas", Kind::NamedType, &Type<engine::Canvas>},
     {125, "engine.Bounds", Kind::UnnamedType, &Type<engine::Bounds>},
     {126, "LoopType", Kind::NamedType, &Type<LuaEnum<tween::LoopType>>},
-    {127, "SpriteMaskInteraction", Kind::NamedType, nullptr},
+    {127, "SpriteMaskInteraction", Kind::NamedType, &Type<LuaEnum<engine::SpriteMaskInteraction>>},
     {128, "engine.Rect", Kind::UnnamedType, &Type<engine::Rect>},
     {129, "TMPText", Kind::NamedType, &Type<engine::Text>},
     {130, "TMPInput", Kind::NamedType, &Type<engine::InputField>},
-    {131, "Color", Kind::TypedFunction, nullptr},
+    {131, "Color", Kind::TypedFunction, &Function<&ScriptValues::Color>},
     {132, "Input", Kind::NamedType, &Type<engine::Input>},
     {133, "Touch", Kind::NamedType, &Type<engine::Touch>},
     {134, "TouchPhase", Kind::NamedType, &Type<LuaEnum<engine::TouchPhase>>},
-    {135, "RectTransformUtility", Kind::NamedType, nullptr},
+    {135, "RectTransformUtility", Kind::NamedType, &Type<engine::RectTransformUtility>},
     {136, "Camera", Kind::NamedType, &Type<engine::Camera>},
     {137, "VideoPlayer", Kind::NamedType, &Type<engine::VideoPlayer>},
     {138, "Screen", Kind::NamedType, &Type<engine::Screen>},
@@ -270,7 +284,7 @@ const LuaExports::Entry kEntries[] = {
     {140, "RemoteSceneHandle", Kind::UnnamedType, &Type<RemoteSceneHandle>},
     {141, "orvex.Framework.Graphics.FontList", Kind::UnnamedType, nullptr},
     {142, "engine.FontAsset", Kind::UnnamedType, nullptr},
-    {143, "getSpriteBounds", Kind::TypedFunction, nullptr},
+    {143, "getSpriteBounds", Kind::TypedFunction, &Function<&ScriptSprites::GetSpriteBounds>},
     {144, "DOJump", Kind::TypedFunction, &Function<&OrvexGames::TweenShortcuts::DOJump>},
     {145, "DOMove", Kind::TypedFunction, &Function<&OrvexGames::TweenShortcuts::DOMove>},
     {146, "DOLocalJump", Kind::TypedFunction, &Function<&OrvexGames::TweenShortcuts::DOLocalJump>},
@@ -282,12 +296,12 @@ const LuaExports::Entry kEntries[] = {
     {152, "DOFade", Kind::TypedFunction, &Function<&OrvexGames::TweenShortcuts::DOFade>},
     {153, "DOShakeAnchorPos", Kind::TypedFunction, &Function<&OrvexGames::TweenShortcuts::DOShakeAnchorPos>},
     {154, "DOKill", Kind::TypedFunction, &Function<&OrvexGames::TweenShortcuts::DOKill>},
-    {155, "getRectLeft", Kind::TypedFunction, nullptr},
-    {156, "getRectRight", Kind::TypedFunction, nullptr},
-    {157, "getRectTop", Kind::TypedFunction, nullptr},
-    {158, "getRectBottom", Kind::TypedFunction, nullptr},
-    {159, "getRectHeight", Kind::TypedFunction, nullptr},
-    {160, "ToUAction", Kind::TypedFunction, nullptr},
+    {155, "getRectLeft", Kind::TypedFunction, &Function<&ScriptValues::GetRectLeft>},
+    {156, "getRectRight", Kind::TypedFunction, &Function<&ScriptValues::GetRectRight>},
+    {157, "getRectTop", Kind::TypedFunction, &Function<&ScriptValues::GetRectTop>},
+    {158, "getRectBottom", Kind::TypedFunction, &Function<&ScriptValues::GetRectBottom>},
+    {159, "getRectHeight", Kind::TypedFunction, &Function<&ScriptValues::GetRectHeight>},
+    {160, "ToUAction", Kind::TypedFunction, &Function<&ScriptValues::ToUAction>},
     {161, "CorvaneRatingDialog", Kind::UnnamedType, &Type<CorvaneRatingDialog>},
     {162, "Audio", Kind::NamedType, &Type<OrvexGames::Audio>},
     {163, "UrlAudio", Kind::NamedType, nullptr},
@@ -295,7 +309,7 @@ const LuaExports::Entry kEntries[] = {
     {165, "EmptySoundBank", Kind::NamedType, &Type<OrvexGames::EmptySoundBank>},
     {166, "PlaySound", Kind::TypedFunction, nullptr},
     {167, "AudioSetDSPBuffer", Kind::TypedFunction, &Function<&engine::AudioSetDSPBuffer>},
-    {168, "SetMultiTouch", Kind::TypedFunction, nullptr},
+    {168, "SetMultiTouch", Kind::TypedFunction, &Function<&ScriptInput::SetMultiTouch>},
     {169, "SoundExists", Kind::TypedFunction, nullptr},
     {170, "DaysToTimeSpan", Kind::TypedFunction, &Function<&engine::DaysToTimeSpan>},
     {171, "DeviceAspect", Kind::TypedFunction, &Function<&OrvexGames::DeviceAspect>},
@@ -308,8 +322,8 @@ const LuaExports::Entry kEntries[] = {
     {178, "LoadTexture", Kind::TypedFunction, &Function<&ScriptTextures::LoadTexture>},
     {179, "ResizeTexture", Kind::CallbackFunction, &Callback<&ScriptTextures::ResizeTexture>},
     {180, "SaveTextureAsPNG", Kind::TypedFunction, &Function<&ScriptTextures::SaveTextureAsPNG>},
-    {181, "IsPointerOverGameObject", Kind::TypedFunction, nullptr},
-    {182, "CurrentSelectedGameObject", Kind::TypedFunction, nullptr},
+    {181, "IsPointerOverGameObject", Kind::TypedFunction, &Function<&ScriptInput::IsPointerOverGameObject>},
+    {182, "CurrentSelectedGameObject", Kind::TypedFunction, &Function<&ScriptInput::CurrentSelectedGameObject>},
     {183, "FreePreloaded", Kind::TypedFunction, &Function<&PrefabCache::FreePreloaded>},
     {184, "PreloadPrefabs", Kind::CallbackFunction, &Callback<&PrefabCache::PreloadPrefabs>},
     {185, "InstantiatePrefab", Kind::CallbackFunction, &Callback<&PrefabCache::InstantiatePrefab>},
@@ -325,9 +339,9 @@ const LuaExports::Entry kEntries[] = {
     {195, "IsVideoPlayerPlaying", Kind::TypedFunction, &Function<&engine::IsVideoPlayerPlaying>},
     {196, "EnsureUserPermission", Kind::TypedFunction, &Function<&services::EnsureUserPermission>},
     {197, "EnsureUserPermissions", Kind::TypedFunction, &Function<&services::EnsureUserPermissions>},
-    {198, "AddPolygonCollider2D", Kind::TypedFunction, nullptr},
+    {198, "AddPolygonCollider2D", Kind::TypedFunction, &Function<&ScriptSceneGraph::AddPolygonCollider2D>},
     {199, "GetCredentialsFromWeb", Kind::CallbackFunction, &MainLua::PublishGetCredentialsFromWeb},
-    {200, "PolygonCollider2D", Kind::NamedType, nullptr},
+    {200, "PolygonCollider2D", Kind::NamedType, &Type<engine::PolygonCollider2D>},
     {201, "FilePicker", Kind::NamedType, &Type<OrvexGames::FilePicker>},
     {202, "AndroidOpenUrl", Kind::TypedFunction, &Function<&services::AndroidOpenFile>},
     {203, "PredownloadModule", Kind::TypedFunction, &MainLua::PublishPredownloadModule},
@@ -350,12 +364,12 @@ const LuaExports::Entry kEntries[] = {
     {220, "PathFileName", Kind::TypedFunction, &Function<&OrvexGames::PathFileName>},
     {221, "PathFileNameWithoutExtension", Kind::TypedFunction,
      &Function<&OrvexGames::PathFileNameWithoutExtension>},
-    {222, "SetSiblingIndex", Kind::TypedFunction, nullptr},
+    {222, "SetSiblingIndex", Kind::TypedFunction, &Function<&ScriptSceneGraph::SetSiblingIndex>},
     {223, "DecodeBase64", Kind::TypedFunction, &Function<&OrvexGames::DecodeBase64>},
     {224, "Guid", Kind::TypedFunction, &Function<&OrvexGames::GetGuid>},
-    {225, "IsValid", Kind::TypedFunction, nullptr},
-    {226, "IsDescendentOf", Kind::TypedFunction, nullptr},
-    {227, "ScreenPointToLocalPoint", Kind::TypedFunction, nullptr},
+    {225, "IsValid", Kind::TypedFunction, &Function<&ScriptSceneGraph::IsValid>},
+    {226, "IsDescendentOf", Kind::TypedFunction, &Function<&ScriptSceneGraph::IsDescendentOf>},
+    {227, "ScreenPointToLocalPoint", Kind::TypedFunction, &Function<&ScriptSceneGraph::ScreenPointToLocalPoint>},
     {0, "coroutine.resume", Kind::Step, &Step<&LuaMap::ReplaceCoroutineResume>},
     {228, "IsAppleLoginSupported", Kind::TypedFunction,
      &Function<&OrvexGames::StrategyLoginApple::IsAppleLoginSupported>},

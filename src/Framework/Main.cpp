@@ -14,6 +14,7 @@
 #include "Framework/Lua/Reactive/ReactiveState.h"
 #include "Framework/LuaExports.h"
 #include "Framework/Pool/AssetPool.h"
+#include "Framework/ScriptInput.h"
 #include "Framework/SceneHelperKinds.h"
 #include "Framework/Views/View.h"
 #include "Framework/Utils/Coroutines.h"
@@ -407,7 +408,7 @@ engine::Routine Main::ReloadLua() {
     engine::Log::Info("Reloaded!");
     OrvexGames::Timer::StopAll();
     orvex::Framework::Views::View::HideAll();
-    // Input comes back on here as that part lands.
+    ScriptInput::DisableInput(false);
     co_await ExecuteBootLua();
     co_await RunShellMainLua();
     co_await FirstLevelOrModule();

@@ -13,6 +13,9 @@ public:
     void SetSize(Vector2 size) { size_ = size; }
 
 private:
+    bool ShapeContains(Vector2 point) const override;
+    std::optional<float> ShapeEntry(Vector2 origin, Vector2 direction) const override;
+
     Vector2 size_{1, 1};
 };
 

@@ -18,6 +18,15 @@ public:
     void SetDirection(CapsuleDirection2D direction) { direction_ = direction; }
 
 private:
+    // Two discs and the rectangle between their centres; one disc when both centres meet.
+    struct Parts {
+        Vector2 endCentre;  // the other is its opposite
+        float radius;
+    };
+    Parts parts() const;
+    bool ShapeContains(Vector2 point) const override;
+    std::optional<float> ShapeEntry(Vector2 origin, Vector2 direction) const override;
+
     Vector2 size_{0.5f, 1};
     CapsuleDirection2D direction_ = CapsuleDirection2D::Vertical;
 };

@@ -12,6 +12,9 @@ public:
     void SetRadius(float radius) { radius_ = radius; }
 
 private:
+    bool ShapeContains(Vector2 point) const override;
+    std::optional<float> ShapeEntry(Vector2 origin, Vector2 direction) const override;
+
     float radius_ = 0.5f;
 };
 

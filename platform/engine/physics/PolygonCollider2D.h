@@ -36,6 +36,9 @@ public:
     }
 
 private:
+    bool ShapeContains(Vector2 point) const override;
+    std::optional<float> ShapeEntry(Vector2 origin, Vector2 direction) const override;
+
     std::vector<Path> paths_;
 };
 

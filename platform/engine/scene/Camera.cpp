@@ -42,6 +42,11 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screenPoint) const {
     return transform()->position() + transform()->rotation() * local;
 }
 
+Ray Camera::ScreenPointToRay(Vector3 screenPoint) const {
+    const Vector3 start = ScreenToWorldPoint({screenPoint.x, screenPoint.y, nearClipPlane_});
+    return Ray(start, ScreenToWorldPoint({screenPoint.x, screenPoint.y, nearClipPlane_ + 1}) - start);
+}
+
 Vector3 Camera::WorldToScreenPoint(Vector3 worldPoint) const {
     const Vector3 local =
         Quaternion::Inverse(transform()->rotation()) * (worldPoint - transform()->position());

@@ -3,6 +3,7 @@
 #include "platform/engine/scene/CameraClearFlags.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/values/Color.h"
+#include "platform/engine/values/Ray.h"
 #include "platform/engine/values/Vector3.h"
 
 namespace engine {
@@ -48,6 +49,8 @@ public:
     // front of the camera in world units) to the world point, and back.
     Vector3 ScreenToWorldPoint(Vector3 screenPoint) const;
     Vector3 WorldToScreenPoint(Vector3 worldPoint) const;
+    // The ray from the near plane through a screen point (z ignored).
+    Ray ScreenPointToRay(Vector3 screenPoint) const;
 
 private:
     void OnEnable() override;

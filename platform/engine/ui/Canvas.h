@@ -12,8 +12,10 @@ namespace engine {
 class Canvas final : public Component {
 public:
     std::string_view kindName() const noexcept override { return "Canvas"; }
-    // Brings every canvas's layout up to date: always the case here.
-    static void ForceUpdateCanvases() {}
+    // The layout pass: every enabled layout group on an active object places
+    // its children, outer groups before the groups inside them. Rectangles
+    // themselves are always current, since they are computed when read.
+    static void ForceUpdateCanvases();
 
     RenderMode renderMode() const noexcept { return renderMode_; }
     void SetRenderMode(RenderMode mode) { renderMode_ = mode; }

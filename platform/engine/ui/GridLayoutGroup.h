@@ -14,6 +14,10 @@ public:
     Vector2 spacing() const noexcept { return spacing_; }
     void SetSpacing(Vector2 spacing) { spacing_ = spacing; }
 
+    // Sizes each child to a cell and fills rows of as many cells as fit, left
+    // to right and then downwards.
+    void ArrangeChildren() override;
+
 private:
     Vector2 cellSize_{100, 100};
     Vector2 spacing_;

@@ -7,6 +7,9 @@ namespace engine {
 class VerticalLayoutGroup final : public HorizontalOrVerticalLayoutGroup {
 public:
     std::string_view kindName() const noexcept override { return "VerticalLayoutGroup"; }
+
+private:
+    bool IsVertical() const noexcept override { return true; }
 };
 
 }  // namespace engine

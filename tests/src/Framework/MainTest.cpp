@@ -9,6 +9,7 @@
 #include "Framework/Graphics/UrlTextureCache.h"
 #include "Framework/Main.h"
 #include "Framework/Pool/AssetPool.h"
+#include "Framework/ScriptInput.h"
 #include "Framework/Utils/LoadingProgress.h"
 #include "Framework/Utils/Timer.h"
 #include "platform/engine/device/Application.h"
@@ -16,6 +17,7 @@
 #include "platform/engine/scene/Transform.h"
 #include "Framework/Lua/LuaMap.h"
 #include "Scripts/Analytics/AnalyticsClientWrapper.h"
+#include "platform/engine/ui/EventSystem.h"
 #include "platform/lua/Errors.h"
 #include "platform/lua/State.h"
 #include "platform/services/ShareSheet.h"
@@ -304,6 +306,17 @@ TEST_F(MainTest, ReloadRunsTheBootAndMainScriptsAndTheFirstLevelAgain) {
     ASSERT_TRUE(shell.TickUntil([&] { return shell.log.Entries().size() >= 4; }));
     EXPECT_EQ(shell.log.Texts(), (std::vector<std::string>{"Reloaded!", "\"app_boot in boot, in a worker\"",
                                                            "\"main\"", "\"level Intro\""}));
+}
+
+TEST_F(MainTest, AReloadGivesTheScriptsTheirInputBack) {
+    shell.ServeShell({{"main", kMain}});
+    Main& main = shell.Start();
+    ASSERT_TRUE(shell.TickUntil([&] { return main.StartupCompleted(); }));
+    auto* events = engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    ScriptInput::DisableInput(true);
+    ASSERT_FALSE(events->enabled());
+    main.DoReloadLuaSystem();
+    EXPECT_TRUE(events->enabled());
 }
 
 TEST_F(MainTest, RunModuleMainLuaTakesOnlyATextAsItsId) {

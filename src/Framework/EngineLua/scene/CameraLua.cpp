@@ -36,7 +36,8 @@ void DescribeLuaType(lua::Class<Camera>& type) {
         .Property("pixelWidth", [](const Camera& c) { return c.pixelWidth(); })
         .Property("pixelHeight", [](const Camera& c) { return c.pixelHeight(); })
         .Method("ScreenToWorldPoint", &Camera::ScreenToWorldPoint)
-        .Method("WorldToScreenPoint", &Camera::WorldToScreenPoint);
+        .Method("WorldToScreenPoint", &Camera::WorldToScreenPoint)
+        .Method("ScreenPointToRay", &Camera::ScreenPointToRay);
 }
 
 void DescribeLuaType(lua::Class<OrvexGames::LuaEnum<CameraClearFlags>>& type) {

@@ -23,7 +23,26 @@ void DescribeLuaType(lua::Class<SpriteRenderer>& type) {
             [](SpriteRenderer& r, std::shared_ptr<Sprite> sprite) { r.SetSprite(std::move(sprite)); })
         .Property(
             "color", [](const SpriteRenderer& r) { return r.color(); },
-            [](SpriteRenderer& r, Color color) { r.SetColor(color); });
+            [](SpriteRenderer& r, Color color) { r.SetColor(color); })
+        .Property(
+            "flipX", [](const SpriteRenderer& r) { return r.flipX(); },
+            [](SpriteRenderer& r, bool flip) { r.SetFlipX(flip); })
+        .Property(
+            "flipY", [](const SpriteRenderer& r) { return r.flipY(); },
+            [](SpriteRenderer& r, bool flip) { r.SetFlipY(flip); })
+        .Property(
+            "maskInteraction", [](const SpriteRenderer& r) { return r.maskInteraction(); },
+            [](SpriteRenderer& r, SpriteMaskInteraction interaction) { r.SetMaskInteraction(interaction); })
+        .Property("size", [](const SpriteRenderer& r) { return r.size(); })
+        .Property("bounds", [](const SpriteRenderer& r) { return r.bounds(); });
+}
+
+void DescribeLuaType(lua::Class<OrvexGames::LuaEnum<SpriteMaskInteraction>>& type) {
+    OrvexGames::AddLuaEnumValues(type, {
+                                           {"None", SpriteMaskInteraction::None},
+                                           {"VisibleInsideMask", SpriteMaskInteraction::VisibleInsideMask},
+                                           {"VisibleOutsideMask", SpriteMaskInteraction::VisibleOutsideMask},
+                                       });
 }
 
 void DescribeLuaType(lua::Class<SpriteShapeRenderer>& type) {

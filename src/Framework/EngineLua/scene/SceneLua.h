@@ -13,7 +13,9 @@ class Component;
 class GameObject;
 class Object;
 class RectTransform;
+class RectTransformUtility;
 class Renderer;
+enum class SpriteMaskInteraction;
 class SpriteRenderer;
 class SpriteShapeRenderer;
 class Transform;
@@ -24,11 +26,13 @@ ENGINE_LUA_TYPE_NAME(Component)
 ENGINE_LUA_TYPE_NAME(GameObject)
 ENGINE_LUA_TYPE_NAME(Object)
 ENGINE_LUA_TYPE_NAME(RectTransform)
+ENGINE_LUA_TYPE_NAME(RectTransformUtility)
 ENGINE_LUA_TYPE_NAME(Renderer)
 ENGINE_LUA_TYPE_NAME(SpriteRenderer)
 ENGINE_LUA_TYPE_NAME(SpriteShapeRenderer)
 ENGINE_LUA_TYPE_NAME(Transform)
 ENGINE_LUA_ENUM_NAME(CameraClearFlags)
+ENGINE_LUA_ENUM_NAME(SpriteMaskInteraction)
 
 namespace engine {
 void DescribeLuaType(lua::Class<Camera>& type);
@@ -37,9 +41,11 @@ void DescribeLuaType(lua::Class<Component>& type);
 void DescribeLuaType(lua::Class<GameObject>& type);
 void DescribeLuaType(lua::Class<Object>& type);
 void DescribeLuaType(lua::Class<RectTransform>& type);
+void DescribeLuaType(lua::Class<RectTransformUtility>& type);
 void DescribeLuaType(lua::Class<Renderer>& type);
 void DescribeLuaType(lua::Class<SpriteRenderer>& type);
 void DescribeLuaType(lua::Class<SpriteShapeRenderer>& type);
+void DescribeLuaType(lua::Class<OrvexGames::LuaEnum<SpriteMaskInteraction>>& type);
 void DescribeLuaType(lua::Class<Transform>& type);
 
 // "SetCameraClearFlag": "SolidColor" or "Depth", exactly, for the main camera;

@@ -18,6 +18,7 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/values/Bounds.h"
 #include "platform/engine/values/DateTimeOffset.h"
+#include "platform/engine/values/Ray.h"
 #include "platform/engine/values/RectOffset.h"
 
 namespace engine_lua_test {
@@ -29,6 +30,7 @@ EngineLuaTest::EngineLuaTest() {
     LuaMap::RegisterType<engine::Application>("Application");
     LuaMap::RegisterType<engine::SystemInfo>("SystemInfo");
     LuaMap::RegisterType<engine::TimeSpan>();
+    LuaMap::RegisterType<engine::Ray>();
     LuaMap::RegisterType<LuaEnum<engine::RuntimePlatform>>("RuntimePlatform");
     LuaMap::RegisterType<engine::Quaternion>("Quaternion");
     LuaMap::RegisterType<engine::Vector3>("Vec4");

@@ -37,6 +37,9 @@ TEST_F(EngineLuaCamera, ScriptsReachTheMainCameraAndConvertPoints) {
         {"return Camera.main.aspect .. ' ' .. Camera.main.pixelWidth", "2 1000"},
         {"return Camera.main.orthographic and Camera.main.orthographicSize", "5"},
         {"return Camera.main.clearFlags == CameraClearFlags.Skybox", "true"},
+        {"local ray = Camera.main:ScreenPointToRay(Vec3(750, 250, 0)) "
+         "return tostring(ray.origin) .. ' ' .. tostring(ray.direction) .. ' ' .. tostring(ray:GetPoint(2))",
+         "(5.00, 0.00, -9.70) (0.00, 0.00, 1.00) (5.00, 0.00, -7.70)"},
     };
     for (const LuaCase& c : cases) EXPECT_EQ(Run(c.code), c.expected) << c.code;
 }
