@@ -52,6 +52,9 @@ public:
     ViewsWorld& operator=(const ViewsWorld&) = delete;
 
     engine::GameObject* ui() const { return ui_; }
+    content::ContentSystem& content() { return content_; }
+    // One frame: the destroys of the frame take effect.
+    void Tick() { engine_.Tick(0.0f); }
     const content::TemplateOperation& Loaded(const std::string& key) const { return *loaded_.at(key); }
 
 private:

@@ -1,6 +1,7 @@
 #include "Framework/Utils/ParticleFX.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "Framework/Lua/ContentSeam.h"
@@ -144,7 +145,9 @@ void ParticleFX::SetFindQueryResult(const std::optional<std::vector<ParticleFX*>
 
 void ParticleFX::Reset() {
     prefab = {};
-    source_.reset();
+    // Lets the template go now; the spent operation itself is dropped when the
+    // handle is reused, which keeps group recycling free of its deallocation.
+    if (source_ != nullptr) source_->Release();
     tag.reset();
     owner = {};
     id.reset();
@@ -264,7 +267,10 @@ ParticleFX& ParticleFX::Recycle() {
     }
     Timer::StopOwnedBy(this);
     engine::Object::Destroy(prefab);
-    std::erase_if(particleDB, [this](const auto& effect) { return effect.get() == this; });
+    // From the back: the newest effects go first, and RecycleAll stays linear.
+    const auto listed = std::find_if(particleDB.rbegin(), particleDB.rend(),
+                                     [this](const auto& effect) { return effect.get() == this; });
+    if (listed != particleDB.rend()) particleDB.erase(std::next(listed).base());
     TypePool::Recycle(self);
     IsRecycled = true;
     return *this;

@@ -126,7 +126,7 @@ private:
 
     float playbackProbability = 1;
     std::optional<std::vector<Member>> findQueryResult;
-    std::shared_ptr<content::TemplateOperation> source_;  // keeps the template loaded while the instance lives
+    std::shared_ptr<content::TemplateOperation> source_;  // holds the template while the instance lives
     int creationNumber_ = -1;
     bool smoothingGroup_ = false;  // RecycleSmooth walks the group now
 };
