@@ -6,6 +6,7 @@
 
 #include "Framework/Lua/ContentSeam.h"
 #include "Framework/Lua/LuaMap.h"
+#include "Framework/Lua/LuaReleaseList.h"
 #include "Framework/Pool/TypePool.h"
 #include "Framework/UI/OrvexExtensions.h"
 #include "Framework/Utils/Timer.h"
@@ -33,6 +34,13 @@ const std::shared_ptr<ParticleFX> ParticleFX::EMPTY = std::make_shared<ParticleF
 std::map<std::string, float, std::less<>>& ParticleFX::timeCache = *new std::map<std::string, float, std::less<>>();
 int ParticleFX::instanceCounter = 0;
 std::vector<std::shared_ptr<ParticleFX>>& ParticleFX::particleDB = *new std::vector<std::shared_ptr<ParticleFX>>();
+std::vector<std::weak_ptr<content::TemplateOperation>>& ParticleFX::awaitedCreations =
+    *new std::vector<std::weak_ptr<content::TemplateOperation>>();
+
+namespace {
+const LuaReleaseList::Place releasePlace(LuaReleaseList::Holder::ParticleEffects,
+                                         &ParticleFX::ReleaseAwaitedCreations);
+}  // namespace
 
 lua::RawResult ParticleFX::Create(lua::CallContext& context) {
     luaL_checktype(context.Thread(), 1, LUA_TSTRING);
@@ -51,6 +59,8 @@ lua::RawResult ParticleFX::Create(lua::CallContext& context) {
         operation->OnCompleted([operation](content::Operation&) { operation->Release(); });
         throw;
     }
+    std::erase_if(awaitedCreations, [](const auto& awaited) { return awaited.expired(); });
+    awaitedCreations.push_back(operation);
     operation->OnCompleted([operation, address, worker](content::Operation&) {
         engine::GameObject* instance = InstanceOf(*operation);
         if (instance == nullptr) {
@@ -306,6 +316,12 @@ ParticleFX& ParticleFX::RecycleAfter(float timeInSec) {
 ParticleFX& ParticleFX::PlaybackProbability(float value) {
     if (IsLive()) playbackProbability = value;
     return *this;
+}
+
+void ParticleFX::ReleaseAwaitedCreations() {
+    for (const auto& awaited : std::exchange(awaitedCreations, {})) {
+        if (const auto operation = awaited.lock()) operation->Release();
+    }
 }
 
 void ParticleFX::RecycleIn(float seconds) {

@@ -69,6 +69,9 @@ public:
     // List and delist a live effect; EMPTY and recycled handles are refused.
     static void Register(ParticleFX* item);
     static void Unregister(ParticleFX* item);
+    // Lets go of the creations that workers wait for, with their workers
+    // (when the Lua state closes).
+    static void ReleaseAwaitedCreations();
 
     // The group of the search that returned this handle: its members that
     // were neither recycled nor reused since; none without a search.
@@ -123,6 +126,7 @@ private:
     static std::map<std::string, float, std::less<>>& timeCache;
     static int instanceCounter;
     static std::vector<std::shared_ptr<ParticleFX>>& particleDB;
+    static std::vector<std::weak_ptr<content::TemplateOperation>>& awaitedCreations;
 
     float playbackProbability = 1;
     std::optional<std::vector<Member>> findQueryResult;

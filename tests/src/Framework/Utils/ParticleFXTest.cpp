@@ -8,6 +8,7 @@
 #include "Framework/Events/GameEvent.h"
 #include "Framework/Events/ParticleFXEvent.h"
 #include "Framework/Lua/LuaMap.h"
+#include "Framework/Lua/LuaReleaseList.h"
 #include "Framework/Utils/ParticleFX.h"
 #include "platform/engine/frame/Random.h"
 #include "platform/engine/fx/ParticleSystem.h"
@@ -76,6 +77,14 @@ TEST_F(ParticleFXTest, CreateFailuresRaiseOrResumeWithNilAndLeaveNothingBehind) 
     Tick(2);
     EXPECT_EQ(Run("return tostring(void) .. ' ' .. tostring(resumed)"), "nil true");
     EXPECT_THAT(TakeLog(), ElementsAre("Couldn't find a prefab at 'Fx/Void'", "Couldn't find a prefab at 'Fx/Void'"));
+    EXPECT_EQ(Count(), 0);
+}
+
+TEST_F(ParticleFXTest, ClosingTheStateLetsGoOfAWorkerWaitingForAnEffect) {
+    InWorker("waiting = ParticleFX.Create('Fx/Sparks') resumed = true");
+    LuaReleaseList::Run();
+    Tick(3);
+    EXPECT_EQ(Run("return tostring(resumed)"), "nil");
     EXPECT_EQ(Count(), 0);
 }
 
