@@ -9,6 +9,8 @@
 #include "platform/content/TemplateReferences.h"
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/fx/Animator.h"
+#include "platform/engine/fx/ParticleSystem.h"
+#include "platform/engine/fx/ParticleSystemRenderer.h"
 #include "platform/engine/physics/BoxCollider2D.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/physics/CapsuleCollider2D.h"
@@ -228,6 +230,22 @@ void RegisterEngineKinds() {
     });
     ComponentKinds::Register<Animator>("Animator");
     ComponentKinds::Register<EventSystem>("EventSystem");
+    // A particle system comes with its renderer, which takes the sorting order.
+    ComponentKinds::Register(
+        "ParticleSystem",
+        ComponentKinds::Kind{[](GameObject& object) -> Component* {
+                 object.AddComponent<ParticleSystemRenderer>();
+                 return object.AddComponent<ParticleSystem>();
+             },
+             [](Component& component, const json& f, const Refs&) {
+                 auto& system = static_cast<ParticleSystem&>(component);
+                 IfPresent<float>(f, "duration", [&](float seconds) { system.SetDuration(seconds); });
+                 IfPresent<float>(f, "startLifetime", [&](float seconds) { system.SetStartLifetime(seconds); });
+                 IfPresent<bool>(f, "looping", [&](bool loop) { system.SetLoop(loop); });
+                 IfPresent<bool>(f, "playOnAwake", [&](bool play) { system.SetPlayOnAwake(play); });
+                 IfPresent<float>(f, "rateOverTime", [&](float rate) { system.SetRateOverTime(rate); });
+                 ReadRenderer(*system.GetComponent<ParticleSystemRenderer>(), f);
+             }});
     ComponentKinds::Register<AudioSource>("AudioSource", [](AudioSource& source, const json& f, const Refs& refs) {
         IfPresent<bool>(f, "loop", [&](bool loop) { source.SetLoop(loop); });
         IfPresent<float>(f, "volume", [&](float volume) { source.SetVolume(volume); });

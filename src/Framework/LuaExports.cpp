@@ -50,6 +50,7 @@
 #include "Framework/SpriteCache.h"
 #include "Framework/UI/CorvaneRatingDialog.h"
 #include "Framework/Utils/LoadingStatus.h"
+#include "Framework/Utils/ParticleFX.h"
 #include "Framework/Utils/QRCodeScanner.h"
 #include "Framework/Utils/Timer.h"
 #include "Framework/Utils/TweenShortcuts.h"
@@ -160,7 +161,7 @@ const LuaExports::Entry kEntries[] = {
     {23, "Button", Kind::NamedType, &Type<engine::Button>},
     {24, "Toggle", Kind::NamedType, &Type<engine::Toggle>},
     {25, "engine.UI.ColorBlock", Kind::UnnamedType, &Type<engine::ColorBlock>},
-    {26, "ParticleFX", Kind::NamedType, nullptr},
+    {26, "ParticleFX", Kind::NamedType, &Type<OrvexGames::ParticleFX>},
     {27, "engine.Color", Kind::UnnamedType, &Type<engine::Color>},
     {28, "TweenTool", Kind::NamedType, &Type<OrvexGames::TweenTool>},
     {29, "Drawing", Kind::NamedType, nullptr},

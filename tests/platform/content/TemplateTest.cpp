@@ -6,6 +6,8 @@
 #include "ContentFixture.h"
 #include "platform/content/Template.h"
 #include "platform/engine/frame/Engine.h"
+#include "platform/engine/fx/ParticleSystem.h"
+#include "platform/engine/fx/ParticleSystemRenderer.h"
 #include "platform/engine/physics/BoxCollider2D.h"
 #include "platform/engine/physics/CapsuleCollider2D.h"
 #include "platform/engine/physics/CircleCollider2D.h"
@@ -128,6 +130,26 @@ TEST(TemplateTest, CollidersAndRenderersTakeTheirShapesAndOrders) {
     EXPECT_EQ(capsules[1]->direction(), engine::CapsuleDirection2D::Vertical);
     EXPECT_THAT(log.Texts(), ::testing::ElementsAre("Template field of Part (CapsuleCollider2D): \"direction\" is "
                                                     "neither \"Vertical\" nor \"Horizontal\""));
+}
+
+TEST(TemplateTest, AParticleSystemComesWithItsRendererAndReadsItsFields) {
+    engine::Engine engine;
+    std::string error;
+    const auto effect = Template::Decode(R"({
+      "name": "Sparks", "components": [{"kind": "ParticleSystem", "duration": 1.5, "startLifetime": 0.25,
+        "looping": false, "playOnAwake": false, "rateOverTime": 40, "sortingOrder": 12}]})", error);
+    ASSERT_NE(effect, nullptr) << error;
+    engine::GameObject* object = effect->Instantiate(nullptr);
+
+    const auto* system = object->GetComponent<engine::ParticleSystem>();
+    ASSERT_NE(system, nullptr);
+    EXPECT_EQ(system->duration(), 1.5f);
+    EXPECT_EQ(system->startLifetime(), 0.25f);
+    EXPECT_FALSE(system->loop());
+    EXPECT_FALSE(system->playOnAwake());
+    EXPECT_EQ(system->rateOverTime(), 40);
+    EXPECT_FALSE(system->isPlaying());
+    EXPECT_EQ(object->GetComponent<engine::ParticleSystemRenderer>()->sortingOrder(), 12);
 }
 
 TEST(TemplateTest, AnEmptyTemplateYieldsNothing) {
