@@ -4,6 +4,7 @@
 #include "Framework/EngineLua/services/ServicesLua.h"
 #include "Framework/EngineLua/ui/UiLua.h"
 #include "Framework/Lua/LuaMap.h"
+#include "platform/engine/audio/AudioClip.h"
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/ui/AspectRatioFitter.h"
 #include "platform/engine/ui/Dropdown.h"
@@ -22,6 +23,7 @@ void RegisterUnlistedLuaTypes() {
     LuaMap::RegisterType<Slider>();
     LuaMap::RegisterType<AspectRatioFitter>();
     LuaMap::RegisterType<AudioSource>();
+    LuaMap::RegisterType<AudioClip>();
     LuaMap::RegisterType<services::WebCamTexture>();
 }
 

@@ -45,6 +45,9 @@ protected:
     content::ContentSystem& Content() override { return content; }
     bool IsAssetProvided(std::string_view key) override { return content.HasKey(key); }
     void RegisterPendingDownload(const std::shared_ptr<content::Operation>&) override { ++registered; }
+    int TrackPendingRequest() override { return 0; }
+    void EndPendingRequest(int) override {}
+    http::HttpClient& Http() override { return http; }
 
     Source source;
     testing_support::TemporaryFolder folder;
