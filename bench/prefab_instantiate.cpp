@@ -38,6 +38,9 @@ public:
     content::ContentSystem& Content() override { return content_; }
     bool IsAssetProvided(std::string_view key) override { return content_.HasKey(key); }
     void RegisterPendingDownload(const std::shared_ptr<content::Operation>&) override {}
+    int TrackPendingRequest() override { return 0; }
+    void EndPendingRequest(int) override {}
+    http::HttpClient& Http() override { return content_.Http(); }
 
 private:
     content::ContentSystem& content_;

@@ -16,7 +16,12 @@ void MaskableGraphic::SetMaterial(std::shared_ptr<Material> material) {
 std::shared_ptr<Texture> MaskableGraphic::mainTexture() const { return Texture2D::whiteTexture(); }
 
 void MaskableGraphic::Rebuild() {
-    if (verticesDirty_) OnPopulateMesh(mesh_);
+    const Rect rect = GetPixelAdjustedRect();
+    if (verticesDirty_ || color() != builtColor_ || rect != builtRect_) {
+        builtColor_ = color();
+        builtRect_ = rect;
+        OnPopulateMesh(mesh_);
+    }
     verticesDirty_ = false;
     materialDirty_ = false;
 }

@@ -12,7 +12,8 @@ namespace engine {
 
 // A UI graphic that fills its own mesh. Changes only mark the mesh or the
 // material for rebuilding; Rebuild, which the canvas calls before it draws,
-// fills the mesh again when its vertices were marked.
+// fills the mesh again when its vertices were marked or its tint or rectangle
+// changed since the last fill.
 class MaskableGraphic : public Graphic {
 public:
     std::string_view kindName() const noexcept override { return "MaskableGraphic"; }
@@ -46,6 +47,8 @@ protected:
 private:
     std::shared_ptr<Material> material_;
     VertexHelper mesh_;
+    Color builtColor_;
+    Rect builtRect_;
     bool verticesDirty_ = true;
     bool materialDirty_ = true;
 };

@@ -105,6 +105,13 @@ TEST_F(UrlImageTest, TheMeshIsOneQuadInItsOrderWithTheDrawnPartOfTheTexture) {
     EXPECT_TRUE(image->isVerticesDirty());
     image->Rebuild();
     EXPECT_EQ(image->mesh().vertices()[2].uv0.x, 0.75f);
+
+    // A new tint or size shows at the next rebuild.
+    Run("view('Photo', _G['engine.Color'].blue)");
+    dynamic_cast<engine::RectTransform*>(image->transform())->SetSizeDelta({10, 10});
+    image->Rebuild();
+    EXPECT_EQ(image->mesh().vertices()[0].color, engine::Color(0, 0, 1, 1));
+    EXPECT_EQ(image->mesh().vertices()[0].position.x, -5);
 }
 
 TEST_F(UrlImageTest, WithoutTextureOrPlaceholderTheMaterialsTextureOrWhiteIsDrawn) {
