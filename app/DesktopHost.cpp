@@ -25,6 +25,7 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/http/HttpClient.h"
 #include "platform/http/HttpMediaDownloader.h"
+#include "platform/http/HttpVideoUrlOpener.h"
 #include "platform/lua/State.h"
 #include "platform/services/CrashReporter.h"
 
@@ -44,6 +45,7 @@ constexpr float kFixedStep = 1.0f / 60.0f;
 void CloseScripts() {
     Main::SetContentSystem(nullptr);
     http::MediaDownloader::Install(nullptr);
+    engine::VideoUrlOpener::Install(nullptr);
     OrvexGames::LuaMap::Close();
 }
 
@@ -113,6 +115,8 @@ int DesktopHost::Run() {
         content::ContentSystem content(http, data / "cache" / "content");
         http::HttpMediaDownloader media(http);
         http::MediaDownloader::Install(&media);
+        http::HttpVideoUrlOpener videos(http);
+        engine::VideoUrlOpener::Install(&videos);
         engine.AddPump([&http] { http.Pump(); });
         engine.AddPump([&content] { content.Update(); });
         Main::SetContentSystem(&content);

@@ -26,10 +26,14 @@
 #include "Scripts/ProjectServices.h"
 #include "platform/services/Gyroscope.h"
 #include "Framework/EngineLua/video/VideoLua.h"
+#include "Framework/Audio/UrlAudio.h"
 #include "Framework/Events/GameEvent.h"
 #include "Framework/Events/OrvexAnimationEvent.h"
 #include "Framework/Events/OrvexAnimationEventSupport.h"
+#include "Framework/Graphics/FontList.h"
+#include "Framework/Graphics/UrlImage.h"
 #include "Framework/Graphics/UrlTextureCache.h"
+#include "Framework/Graphics/UrlVideo.h"
 #include "Framework/Lua/ComponentTweens.h"
 #include "Framework/Lua/LuaMap.h"
 #include "Framework/Lua/Reactive/ReactiveState.h"
@@ -66,6 +70,7 @@
 #include "platform/engine/device/SystemInfo.h"
 #include "platform/engine/frame/Log.h"
 #include "platform/engine/frame/Time.h"
+#include "platform/engine/resources/FontAsset.h"
 #include "platform/engine/resources/Material.h"
 #include "platform/engine/resources/Sprite.h"
 #include "platform/engine/physics/Physics2D.h"
@@ -192,8 +197,8 @@ const LuaExports::Entry kEntries[] = {
      &Function<&engine::GetSiblingComponent<engine::SpriteShapeRenderer>>},
     {53, "getSpriteRenderer", Kind::TypedFunction, &Function<&engine::GetSiblingComponent<engine::SpriteRenderer>>},
     {54, "getImage", Kind::TypedFunction, &Function<&engine::GetSiblingComponent<engine::Image>>},
-    {55, "getUrlImage", Kind::TypedFunction, nullptr},
-    {56, "getUrlVideo", Kind::TypedFunction, nullptr},
+    {55, "getUrlImage", Kind::TypedFunction, &Function<&engine::GetSiblingComponent<orvex::Framework::Graphics::UrlImage>>},
+    {56, "getUrlVideo", Kind::TypedFunction, &Function<&engine::GetSiblingComponent<orvex::Framework::Graphics::UrlVideo>>},
     {57, "getToggle", Kind::TypedFunction, &Function<&engine::GetSiblingComponent<engine::Toggle>>},
     {58, "getButton", Kind::TypedFunction, &Function<&engine::GetSiblingComponent<engine::Button>>},
     {59, "getVideoPlayer", Kind::TypedFunction, &Function<&engine::GetSiblingComponent<engine::VideoPlayer>>},
@@ -248,8 +253,8 @@ const LuaExports::Entry kEntries[] = {
     {103, "AssetPool", Kind::NamedType, &OrvexGames::AssetPoolLua::Publish},
     {104, "engine.UI.Image", Kind::UnnamedType, &Type<engine::Image>},
     {105, "engine.UI.RawImage", Kind::UnnamedType, &Type<engine::RawImage>},
-    {106, "UrlImage", Kind::NamedType, nullptr},
-    {107, "UrlVideo", Kind::NamedType, nullptr},
+    {106, "UrlImage", Kind::NamedType, &orvex::Framework::Graphics::UrlImage::Publish},
+    {107, "UrlVideo", Kind::NamedType, &orvex::Framework::Graphics::UrlVideo::Publish},
     {108, "DateTime", Kind::NamedType, &Type<engine::DateTime>},
     {109, "DateTimeOffset", Kind::NamedType, &Type<engine::DateTimeOffset>},
     {110, "TimeSpan", Kind::NamedType, &Type<engine::TimeSpan>},
@@ -283,8 +288,8 @@ const LuaExports::Entry kEntries[] = {
     {138, "Screen", Kind::NamedType, &Type<engine::Screen>},
     {139, "KeyCode", Kind::NamedType, &Type<LuaEnum<engine::KeyCode>>},
     {140, "RemoteSceneHandle", Kind::UnnamedType, &Type<RemoteSceneHandle>},
-    {141, "orvex.Framework.Graphics.FontList", Kind::UnnamedType, nullptr},
-    {142, "engine.FontAsset", Kind::UnnamedType, nullptr},
+    {141, "orvex.Framework.Graphics.FontList", Kind::UnnamedType, &orvex::Framework::Graphics::FontList::Publish},
+    {142, "engine.FontAsset", Kind::UnnamedType, &Type<engine::FontAsset>},
     {143, "getSpriteBounds", Kind::TypedFunction, &Function<&ScriptSprites::GetSpriteBounds>},
     {144, "DOJump", Kind::TypedFunction, &Function<&OrvexGames::TweenShortcuts::DOJump>},
     {145, "DOMove", Kind::TypedFunction, &Function<&OrvexGames::TweenShortcuts::DOMove>},
@@ -305,7 +310,7 @@ const LuaExports::Entry kEntries[] = {
     {160, "ToUAction", Kind::TypedFunction, &Function<&ScriptValues::ToUAction>},
     {161, "CorvaneRatingDialog", Kind::UnnamedType, &Type<CorvaneRatingDialog>},
     {162, "Audio", Kind::NamedType, &Type<OrvexGames::Audio>},
-    {163, "UrlAudio", Kind::NamedType, nullptr},
+    {163, "UrlAudio", Kind::NamedType, &orvex::Framework::Audio::UrlAudio::Publish},
     {164, "SoundBank", Kind::NamedType, &Type<OrvexGames::SoundBank>},
     {165, "EmptySoundBank", Kind::NamedType, &Type<OrvexGames::EmptySoundBank>},
     {166, "PlaySound", Kind::TypedFunction, nullptr},

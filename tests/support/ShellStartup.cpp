@@ -27,6 +27,8 @@ ShellStartup::ShellStartup(http::HttpSettings httpSettings) {
     content_ = std::make_unique<content::ContentSystem>(*http_, folder_.Path() / "cache" / "content");
     media_ = std::make_unique<http::HttpMediaDownloader>(*http_);
     http::MediaDownloader::Install(media_.get());
+    videos_ = std::make_unique<http::HttpVideoUrlOpener>(*http_);
+    engine::VideoUrlOpener::Install(videos_.get());
     engine_->AddPump([this] { http_->Pump(); });
     engine_->AddPump([this] { content_->Update(); });
     Main::SetContentSystem(content_.get());
@@ -41,6 +43,8 @@ ShellStartup::~ShellStartup() {
     content_.reset();
     http::MediaDownloader::Install(nullptr);
     media_.reset();
+    engine::VideoUrlOpener::Install(nullptr);
+    videos_.reset();
     http_.reset();
     OrvexGames::LuaMap::Close();
     OrvexGames::LuaMap::stickyLog = nullptr;

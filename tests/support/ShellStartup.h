@@ -11,6 +11,7 @@
 #include "platform/engine/frame/Engine.h"
 #include "platform/http/HttpClient.h"
 #include "platform/http/HttpMediaDownloader.h"
+#include "platform/http/HttpVideoUrlOpener.h"
 #include "support/LogCapture.h"
 #include "support/LoopbackServer.h"
 #include "support/TemporaryFolder.h"
@@ -55,6 +56,7 @@ private:
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<http::HttpClient> http_;
     std::unique_ptr<http::HttpMediaDownloader> media_;
+    std::unique_ptr<http::HttpVideoUrlOpener> videos_;
     std::unique_ptr<content::ContentSystem> content_;
     std::shared_ptr<content::CatalogOperation> builtin_;
     std::map<std::string, std::string> bootScripts_;

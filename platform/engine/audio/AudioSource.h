@@ -1,7 +1,7 @@
 #pragma once
 
 #include <memory>
-
+#include <utility>
 #include "platform/engine/audio/AudioClip.h"
 #include "platform/engine/audio/AudioMixerGroup.h"
 #include "platform/engine/scene/Component.h"

@@ -7,6 +7,7 @@
 #include "Framework/EngineLua/ui/UiLua.h"
 #include "Framework/EngineLua/values/ValuesLua.h"
 #include "Framework/Lua/LuaMap.h"
+#include "platform/engine/audio/AudioClip.h"
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/physics/BoxCollider2D.h"
 #include "platform/engine/physics/CapsuleCollider2D.h"
@@ -30,6 +31,7 @@ void RegisterUnlistedLuaTypes() {
     LuaMap::RegisterType<Slider>();
     LuaMap::RegisterType<AspectRatioFitter>();
     LuaMap::RegisterType<AudioSource>();
+    LuaMap::RegisterType<AudioClip>();
     LuaMap::RegisterType<services::WebCamTexture>();
     LuaMap::RegisterType<SpriteShapeRenderer>();
     LuaMap::RegisterType<BoxCollider2D>();

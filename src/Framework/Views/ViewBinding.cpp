@@ -3,6 +3,9 @@
 #include <limits>
 #include <optional>
 
+#include "Framework/Audio/UrlAudio.h"
+#include "Framework/Graphics/UrlImage.h"
+#include "Framework/Graphics/UrlVideo.h"
 #include "Framework/Lua/LuaMap.h"
 #include "Framework/Lua/LuaValueReader.h"
 #include "Framework/Lua/Reactive/ReactiveState.h"
@@ -189,6 +192,18 @@ bool View::SetText(engine::Component* control, const std::string& text) {
             field->SetTextWithoutNotify(text);
             return true;
         }
+        if (auto* image = dynamic_cast<Graphics::UrlImage*>(component)) {
+            image->SetImageUrl(text);
+            return true;
+        }
+        if (auto* audio = dynamic_cast<Audio::UrlAudio*>(component)) {
+            audio->SetAudioUrl(text);
+            return true;
+        }
+        if (auto* video = dynamic_cast<Graphics::UrlVideo*>(component)) {
+            video->SetVideoUrl(text);
+            return true;
+        }
     }
     const auto buttons = object.GetComponents<engine::Button>();
     const auto toggles = object.GetComponents<engine::Toggle>();
@@ -204,6 +219,14 @@ bool View::SetAction(Binding& binding, engine::Component* control, const lua::Re
     const engine::Handle<View> view(this);
     for (int index = object.componentCount() - 1; index >= 0; --index) {
         engine::Component* component = object.GetComponentAtIndex(index);
+        if (auto* image = dynamic_cast<Graphics::UrlImage*>(component)) {
+            image->Ready = function;
+            return true;
+        }
+        if (auto* audio = dynamic_cast<Audio::UrlAudio*>(component)) {
+            audio->Ready = function;
+            return true;
+        }
         auto* selectable = dynamic_cast<engine::Selectable*>(component);
         if (auto* field = dynamic_cast<engine::InputField*>(component)) {
             field->onValueChanged().RemoveAllListeners();

@@ -1,6 +1,10 @@
 #include <string_view>
 #include <utility>
 
+#include "Framework/Audio/UrlAudio.h"
+#include "Framework/Graphics/FontList.h"
+#include "Framework/Graphics/UrlImage.h"
+#include "Framework/Graphics/UrlVideo.h"
 #include "Framework/Utils/WebCamComponent.h"
 #include "Framework/Views/View.h"
 #include "platform/engine/scene/GameObject.h"
@@ -23,9 +27,8 @@ namespace orvex::Framework::Views {
 namespace {
 
 // The control kinds in the order the walk tries them; texts come between the
-// first seven and the last two. The media components of later parts join here
-// once they exist.
-constexpr int kTextRank = 7;
+// first nine and the last three.
+constexpr int kTextRank = 9;
 constexpr int kNoRank = 100;
 
 int RankOf(engine::Component* component) {
@@ -34,11 +37,14 @@ int RankOf(engine::Component* component) {
     if (dynamic_cast<engine::Toggle*>(component)) return 2;
     if (dynamic_cast<engine::ScrollRect*>(component)) return 3;
     if (dynamic_cast<OrvexGames::WebCamComponent*>(component)) return 4;
-    if (dynamic_cast<engine::Image*>(component)) return 5;
-    if (dynamic_cast<engine::RawImage*>(component)) return 6;
+    if (dynamic_cast<Graphics::UrlImage*>(component)) return 5;
+    if (dynamic_cast<Graphics::UrlVideo*>(component)) return 6;
+    if (dynamic_cast<engine::Image*>(component)) return 7;
+    if (dynamic_cast<engine::RawImage*>(component)) return 8;
     if (dynamic_cast<engine::Text*>(component)) return kTextRank;
-    if (dynamic_cast<engine::SpriteRenderer*>(component)) return 8;
-    if (dynamic_cast<engine::VideoPlayer*>(component)) return 9;
+    if (dynamic_cast<engine::SpriteRenderer*>(component)) return 10;
+    if (dynamic_cast<engine::VideoPlayer*>(component)) return 11;
+    if (dynamic_cast<Graphics::FontList*>(component)) return 12;
     return kNoRank;
 }
 
@@ -163,7 +169,9 @@ engine::Component* View::FindUsefulComponent(engine::Component* component) {
         if (dynamic_cast<engine::SpriteRenderer*>(candidate) || dynamic_cast<engine::Button*>(candidate) ||
             dynamic_cast<engine::Toggle*>(candidate) || dynamic_cast<engine::Text*>(candidate) ||
             dynamic_cast<engine::InputField*>(candidate) || dynamic_cast<engine::Image*>(candidate) ||
-            dynamic_cast<engine::RawImage*>(candidate) || dynamic_cast<engine::Dropdown*>(candidate)) {
+            dynamic_cast<engine::RawImage*>(candidate) || dynamic_cast<Graphics::UrlVideo*>(candidate) ||
+            dynamic_cast<Graphics::UrlImage*>(candidate) || dynamic_cast<Audio::UrlAudio*>(candidate) ||
+            dynamic_cast<engine::Dropdown*>(candidate)) {
             return candidate;
         }
     }

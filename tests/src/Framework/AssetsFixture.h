@@ -47,7 +47,7 @@ protected:
     void RegisterPendingDownload(const std::shared_ptr<content::Operation>&) override { ++registered; }
     int TrackPendingRequest() override { return 0; }
     void EndPendingRequest(int) override {}
-    http::HttpClient& Http() override { return content.Http(); }
+    http::HttpClient& Http() override { return http; }
     std::shared_ptr<content::MixerOperation> LoadMixer(const std::string& key) override {
         return content.LoadMixer(key);
     }

@@ -5,12 +5,15 @@
 // The Lua faces of the engine's audio wing.
 
 namespace engine {
+class AudioClip;
 class AudioSource;
 }  // namespace engine
 
+ENGINE_LUA_TYPE_NAME(AudioClip)
 ENGINE_LUA_TYPE_NAME(AudioSource)
 
 namespace engine {
+void DescribeLuaType(lua::Class<AudioClip>& type);
 void DescribeLuaType(lua::Class<AudioSource>& type);
 
 // "AudioSetDSPBuffer"(size): restarts the audio output with this DSP buffer

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/engine/resources/FontAsset.h"
 #include "platform/engine/resources/Material.h"
 #include "platform/engine/resources/Shader.h"
 #include "platform/engine/resources/Sprite.h"
@@ -11,6 +12,10 @@
 #include "platform/engine/resources/Texture2D.h"
 
 namespace engine {
+
+void DescribeLuaType(lua::Class<FontAsset>& type) {
+    type.Property("name", [](const FontAsset& f) { return f.name(); });
+}
 
 void DescribeLuaType(lua::Class<Texture>& type) {
     type.Property(

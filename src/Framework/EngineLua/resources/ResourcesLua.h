@@ -5,6 +5,7 @@
 // The Lua faces of the engine's resources wing.
 
 namespace engine {
+class FontAsset;
 class Material;
 class Shader;
 class Sprite;
@@ -12,6 +13,7 @@ class Texture;
 class Texture2D;
 }  // namespace engine
 
+ENGINE_LUA_TYPE_NAME(FontAsset)
 ENGINE_LUA_TYPE_NAME(Material)
 ENGINE_LUA_TYPE_NAME(Shader)
 ENGINE_LUA_TYPE_NAME(Sprite)
@@ -19,6 +21,7 @@ ENGINE_LUA_TYPE_NAME(Texture)
 ENGINE_LUA_TYPE_NAME(Texture2D)
 
 namespace engine {
+void DescribeLuaType(lua::Class<FontAsset>& type);
 void DescribeLuaType(lua::Class<Material>& type);
 void DescribeLuaType(lua::Class<Shader>& type);
 void DescribeLuaType(lua::Class<Sprite>& type);

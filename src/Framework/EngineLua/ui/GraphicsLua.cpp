@@ -7,6 +7,7 @@
 #include "Framework/EngineLua/ui/UiLua.h"
 #include "Framework/EngineLua/values/ValuesLua.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/MaskableGraphic.h"
 #include "platform/engine/ui/RawImage.h"
 #include "platform/engine/ui/UiText.h"
 #include "platform/engine/ui/WorldText.h"
@@ -17,6 +18,16 @@ void DescribeLuaType(lua::Class<Graphic>& type) {
     OrvexGames::InheritLuaType<Component>(type);
     type.Property(
         "color", [](const Graphic& g) { return g.color(); }, [](Graphic& g, Color color) { g.SetColor(color); });
+}
+
+void DescribeLuaType(lua::Class<MaskableGraphic>& type) {
+    OrvexGames::InheritLuaType<Graphic>(type);
+    type.Property(
+            "material", [](const MaskableGraphic& g) { return g.material(); },
+            [](MaskableGraphic& g, std::shared_ptr<Material> material) { g.SetMaterial(std::move(material)); })
+        .Property("mainTexture", [](const MaskableGraphic& g) { return g.mainTexture(); })
+        .Method("SetVerticesDirty", &MaskableGraphic::SetVerticesDirty)
+        .Method("SetMaterialDirty", &MaskableGraphic::SetMaterialDirty);
 }
 
 void DescribeLuaType(lua::Class<Image>& type) {

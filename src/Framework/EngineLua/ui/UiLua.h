@@ -16,6 +16,7 @@ class HorizontalLayoutGroup;
 class Image;
 class InputField;
 class LayoutGroup;
+class MaskableGraphic;
 class RawImage;
 class ScrollRect;
 class Selectable;
@@ -38,6 +39,7 @@ ENGINE_LUA_TYPE_NAME(HorizontalLayoutGroup)
 ENGINE_LUA_TYPE_NAME(Image)
 ENGINE_LUA_TYPE_NAME(InputField)
 ENGINE_LUA_TYPE_NAME(LayoutGroup)
+ENGINE_LUA_TYPE_NAME(MaskableGraphic)
 ENGINE_LUA_TYPE_NAME(RawImage)
 ENGINE_LUA_TYPE_NAME(ScrollRect)
 ENGINE_LUA_TYPE_NAME(Selectable)
@@ -63,6 +65,7 @@ void DescribeLuaType(lua::Class<Canvas>& type);
 void DescribeLuaType(lua::Class<ColorBlock>& type);
 void DescribeLuaType(lua::Class<Dropdown>& type);
 void DescribeLuaType(lua::Class<Graphic>& type);
+void DescribeLuaType(lua::Class<MaskableGraphic>& type);
 void DescribeLuaType(lua::Class<GridLayoutGroup>& type);
 void DescribeLuaType(lua::Class<HorizontalLayoutGroup>& type);
 void DescribeLuaType(lua::Class<Image>& type);

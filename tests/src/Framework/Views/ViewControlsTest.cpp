@@ -73,5 +73,42 @@ TEST_F(ViewControlsTest, RefreshFindsObjectsAddedSince) {
     EXPECT_EQ(Run("return tostring(view:Exists('Extra'))"), "true");
 }
 
+// Each object carries two kinds; the earlier one in the walk's order is its control.
+class ControlKindOrderTest : public ViewFixture {};
+
+TEST_F(ControlKindOrderTest, TheMediaKindsTakeTheirPlacesInTheWalksOrder) {
+    Template("shell/Prefabs/Kinds.prefab", R"json({
+      "name": "Kinds", "active": false, "rect": {},
+      "children": [
+        {"name": "WebCamOverUrlImage", "components": [{"kind": "UrlImage"}, {"kind": "WebCamComponent"}]},
+        {"name": "UrlImageOverUrlVideo", "components": [{"kind": "UrlVideo"}, {"kind": "UrlImage"}]},
+        {"name": "UrlVideoOverImage", "components": [{"kind": "Image"}, {"kind": "UrlVideo"}]},
+        {"name": "UrlImageOverText", "components": [{"kind": "UiText"}, {"kind": "UrlImage"}]},
+        {"name": "VideoPlayerOverFontList", "components": [{"kind": "FontList"}, {"kind": "VideoPlayer"}]},
+        {"name": "FontListAlone", "components": [{"kind": "FontList"}]},
+        {"name": "UrlAudioAlone", "components": [{"kind": "UrlAudio"}]}
+      ]})json");
+    LoadCatalog();
+    InWorker("kinds = V.Show('shell/Prefabs/Kinds.prefab')");
+    Tick(2);
+    auto* view = engine::GameObject::Find("Kinds")->GetComponent<View>();
+    const PathCase cases[] = {
+        {"WebCamOverUrlImage", "WebCamOverUrlImage (WebCamComponent)"},
+        {"UrlImageOverUrlVideo", "UrlImageOverUrlVideo (UrlImage)"},
+        {"UrlVideoOverImage", "UrlVideoOverImage (UrlVideo)"},
+        {"UrlImageOverText", "UrlImageOverText (UrlImage)"},
+        {"VideoPlayerOverFontList", "VideoPlayerOverFontList (VideoPlayer)"},
+        {"FontListAlone", "FontListAlone (FontList)"},
+        {"UrlAudioAlone", "UrlAudioAlone (Transform)"},  // no control kind: by its transform
+    };
+    for (const PathCase& c : cases) {
+        engine::Component* control = view->ResolveControlFromPath(c.path);
+        ASSERT_NE(control, nullptr) << c.path;
+        EXPECT_EQ(control->NameAndKind(), c.found);
+    }
+    // Binding turns the transform into the component that scripts want.
+    EXPECT_EQ(Run("return tostring(kinds('UrlAudioAlone'))"), "UrlAudioAlone (UrlAudio)");
+}
+
 }  // namespace
 }  // namespace views_test
