@@ -5,6 +5,7 @@
 
 #include "platform/engine/resources/Sprite.h"
 #include "platform/engine/scene/Renderer.h"
+#include "platform/engine/values/Bounds.h"
 #include "platform/engine/values/Color.h"
 
 namespace engine {
@@ -17,6 +18,10 @@ public:
     void SetSprite(std::shared_ptr<Sprite> sprite) { sprite_ = std::move(sprite); }
     Color color() const noexcept { return color_; }
     void SetColor(Color color) { color_ = color; }
+
+    // The world box around the sprite as the transform places it; a box of no
+    // size at the object's position without a sprite.
+    Bounds bounds() const;
 
 private:
     std::shared_ptr<Sprite> sprite_;
