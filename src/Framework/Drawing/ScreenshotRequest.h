@@ -6,12 +6,18 @@
 
 #include "platform/engine/resources/RenderTexture.h"
 
+namespace lua {
+template <class T>
+class Class;
+}  // namespace lua
+
 namespace Game::Drawing {
 
 // A screenshot of the canvas: the capture once it is complete, and the script
 // function to tell when it is. The capture belongs to the request.
 class ScreenshotRequest : public std::enable_shared_from_this<ScreenshotRequest> {
 public:
+    static constexpr const char* kLuaName = "Game.Drawing.ScreenshotRequest";
     using Completion = std::function<void(const std::shared_ptr<ScreenshotRequest>&)>;
 
     static constexpr int kMaxSide = 16'384;
@@ -41,5 +47,7 @@ private:
     std::shared_ptr<engine::RenderTexture> texture_;
     Completion onCompleted_;
 };
+
+void DescribeLuaType(lua::Class<ScreenshotRequest>& type);
 
 }  // namespace Game::Drawing

@@ -6,6 +6,7 @@
 
 namespace engine {
 class Material;
+class RenderTexture;
 class Shader;
 class Sprite;
 class Texture;
@@ -13,6 +14,7 @@ class Texture2D;
 }  // namespace engine
 
 ENGINE_LUA_TYPE_NAME(Material)
+ENGINE_LUA_TYPE_NAME(RenderTexture)
 ENGINE_LUA_TYPE_NAME(Shader)
 ENGINE_LUA_TYPE_NAME(Sprite)
 ENGINE_LUA_TYPE_NAME(Texture)
@@ -20,6 +22,7 @@ ENGINE_LUA_TYPE_NAME(Texture2D)
 
 namespace engine {
 void DescribeLuaType(lua::Class<Material>& type);
+void DescribeLuaType(lua::Class<RenderTexture>& type);
 void DescribeLuaType(lua::Class<Shader>& type);
 void DescribeLuaType(lua::Class<Sprite>& type);
 void DescribeLuaType(lua::Class<Texture>& type);
