@@ -43,8 +43,10 @@ void Mesh::SetVertexBufferParams(int count, std::span<const VertexAttributeDescr
         uvOffset_ = uv;
         vertices_.clear();
     }
+    // The bytes only grow: vertices past the count keep whatever was written there.
+    const std::size_t bytes = static_cast<std::size_t>(count) * static_cast<std::size_t>(stride_);
+    if (bytes > vertices_.size()) vertices_.resize(std::max(bytes, vertices_.size() * 2));
     vertexCount_ = count;
-    vertices_.resize(static_cast<std::size_t>(count) * static_cast<std::size_t>(stride_));
 }
 
 void Mesh::WriteVertices(const std::byte* source, std::size_t sourceStride, int meshStart, int count) {

@@ -40,7 +40,8 @@ public:
     bool isDynamic() const noexcept { return dynamic_; }
 
     // `count` vertices in `layout`: kept vertices stay when the layout is the same;
-    // a new layout starts from zeros. Throws std::invalid_argument for a negative
+    // a new layout starts from zeros. Vertices beyond those written hold zeros or
+    // what was written there before a shrink. Throws std::invalid_argument for a negative
     // count or a layout without a position.
     void SetVertexBufferParams(int count, std::span<const VertexAttributeDescriptor> layout);
     // Copies `count` vertices of `data` from `dataStart` to the mesh from `meshStart`;

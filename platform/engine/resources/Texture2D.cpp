@@ -42,25 +42,21 @@ void Texture2D::ReadPixels(const RenderTexture& source, Rect window, int destX, 
     if (!source.IsCreated() || isDestroyed()) return;
     const int left = static_cast<int>(std::floor(window.x));
     const int top = static_cast<int>(std::floor(window.y));
-    const int columns = static_cast<int>(window.width);
-    const int rows = static_cast<int>(window.height);
+    // The columns that lie inside both textures.
+    const int skip = std::max({0, -left, -destX});
+    const int columns = std::min({static_cast<int>(window.width), source.width() - left, width() - destX}) - skip;
+    if (columns <= 0) return;
     const auto& from = source.colour();
-    for (int row = 0; row < rows; ++row) {
+    for (int row = 0; row < static_cast<int>(window.height); ++row) {
         const int sourceRow = top + row;
         const int destRow = destY + row;
         if (sourceRow < 0 || sourceRow >= source.height() || destRow < 0 || destRow >= height()) continue;
-        for (int column = 0; column < columns; ++column) {
-            const int sourceColumn = left + column;
-            const int destColumn = destX + column;
-            if (sourceColumn < 0 || sourceColumn >= source.width() || destColumn < 0 || destColumn >= width()) {
-                continue;
-            }
-            const auto at = (static_cast<std::size_t>(sourceRow) * static_cast<std::size_t>(source.width()) +
-                             static_cast<std::size_t>(sourceColumn)) * 4;
-            const auto to = (static_cast<std::size_t>(destRow) * static_cast<std::size_t>(width()) +
-                             static_cast<std::size_t>(destColumn)) * 4;
-            std::copy_n(from.begin() + static_cast<long>(at), 4, pixels_.begin() + static_cast<long>(to));
-        }
+        const auto at = (static_cast<std::size_t>(sourceRow) * static_cast<std::size_t>(source.width()) +
+                         static_cast<std::size_t>(left + skip)) * 4;
+        const auto to = (static_cast<std::size_t>(destRow) * static_cast<std::size_t>(width()) +
+                         static_cast<std::size_t>(destX + skip)) * 4;
+        std::copy_n(from.begin() + static_cast<long>(at), static_cast<std::size_t>(columns) * 4,
+                    pixels_.begin() + static_cast<long>(to));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "Framework/Drawing/DynamicMesh.h"
 
+#include <algorithm>
 #include <span>
 #include <stdexcept>
 #include <utility>
@@ -55,13 +56,6 @@ void DynamicMesh::SwitchDrawingMode(std::shared_ptr<engine::Shader> shader,
     current_ = {std::move(shader), std::move(properties)};
 }
 
-void DynamicMesh::EmitQuad(engine::Vector2 min, engine::Vector2 max) {
-    if (!IsDrawable()) return;
-    EmitQuadUnchecked({engine::Vector3(min.x, max.y), engine::Vector3(max.x, max.y), engine::Vector3(min.x, min.y),
-                       engine::Vector3(max.x, min.y)},
-                      {engine::Vector3(0, 1), engine::Vector3(1, 1), engine::Vector3(0, 0), engine::Vector3(1, 0)});
-}
-
 void DynamicMesh::EmitQuad(engine::Vector3 a, engine::Vector3 b, engine::Vector3 c, engine::Vector3 d) {
     EmitQuad(a, b, c, d, engine::Vector3(0, 1), engine::Vector3(1, 1), engine::Vector3(0, 0), engine::Vector3(1, 0));
 }
@@ -69,7 +63,11 @@ void DynamicMesh::EmitQuad(engine::Vector3 a, engine::Vector3 b, engine::Vector3
 void DynamicMesh::EmitQuad(engine::Vector3 a, engine::Vector3 b, engine::Vector3 c, engine::Vector3 d,
                            engine::Vector3 uvA, engine::Vector3 uvB, engine::Vector3 uvC, engine::Vector3 uvD) {
     if (!IsDrawable()) return;
-    EmitQuadUnchecked({a, b, c, d}, {uvA, uvB, uvC, uvD});
+    Vertex* vertex = NextQuad();
+    vertex[0] = {a, engine::Vector2(uvA.x, uvA.y)};
+    vertex[1] = {b, engine::Vector2(uvB.x, uvB.y)};
+    vertex[2] = {c, engine::Vector2(uvC.x, uvC.y)};
+    vertex[3] = {d, engine::Vector2(uvD.x, uvD.y)};
 }
 
 std::shared_ptr<DynamicMesh::DrawingBatch> DynamicMesh::MakeBatch() const {
@@ -87,41 +85,16 @@ std::shared_ptr<DynamicMesh::DrawingBatch> DynamicMesh::MakeBatch() const {
     return batch;
 }
 
-void DynamicMesh::EmitQuadUnchecked(const std::array<engine::Vector3, 4>& corners,
-                                    const std::array<engine::Vector3, 4>& uvs) {
-    // 1. The batch.
-    const bool unchanged = matched_ && matchedGeneration_ == IShaderProp::ValuesGeneration() && !contents_.empty();
-    if (!unchanged) {
-        if (!contents_.empty() && current_.IsTheSame(contents_.back()->DrawingMode)) {
-            // joins the last batch
-        } else if (!contents_.empty() && contents_.back()->TrianglesCount == 0) {
-            contents_.back() = MakeBatch();
-        } else {
-            contents_.push_back(MakeBatch());
-        }
-        matched_ = true;
-        matchedGeneration_ = IShaderProp::ValuesGeneration();
+void DynamicMesh::ChooseBatch() {
+    if (!contents_.empty() && current_.IsTheSame(contents_.back()->DrawingMode)) {
+        // joins the last batch
+    } else if (!contents_.empty() && contents_.back()->TrianglesCount == 0) {
+        contents_.back() = MakeBatch();
+    } else {
+        contents_.push_back(MakeBatch());
     }
-    // 2. Room in the staging buffers.
-    if (verticesPending_ + 4 >= PRE_RESERVED) UploadMesh();
-    // 3. Indices: the triangles of corners 1 2 3 and 3 2 4.
-    const std::int32_t base = verticesUploaded_ + verticesPending_;
-    std::int32_t* index = indices_->data() + trianglesPending_ * 3;
-    index[0] = base;
-    index[1] = base + 1;
-    index[2] = base + 2;
-    index[3] = base + 2;
-    index[4] = base + 1;
-    index[5] = base + 3;
-    // 4. Vertices.
-    Vertex* vertex = vertices_->data() + verticesPending_;
-    for (std::size_t k = 0; k < 4; ++k) vertex[k] = {corners[k], engine::Vector2(uvs[k].x, uvs[k].y)};
-    // 5. Counts.
-    verticesPending_ += 4;
-    trianglesPending_ += 2;
-    DrawingBatch& last = *contents_.back();
-    last.VerticesCount += 4;
-    last.TrianglesCount += 2;
+    matched_ = true;
+    matchedGeneration_ = IShaderProp::ValuesGeneration();
 }
 
 void DynamicMesh::ForceNewDrawingBatch() {
@@ -147,26 +120,25 @@ void DynamicMesh::UploadMesh() {
 }
 
 void DynamicMesh::UpdateSubmeshes() {
-    auto* renderer = GetComponent<engine::Renderer>();
-    std::vector<std::shared_ptr<engine::Material>> materials;
-    bool changed = false;
-    if (renderer != nullptr) materials = renderer->sharedMaterials();
-    if (materials.size() != contents_.size()) {
-        materials.assign(contents_.size(), nullptr);
-        changed = true;
-    }
     mesh_->SetSubMeshCount(static_cast<int>(contents_.size()));
     int start = 0;
     for (std::size_t i = 0; i < contents_.size(); ++i) {
         const DrawingBatch& batch = *contents_[i];
         mesh_->SetSubMesh(static_cast<int>(i), {3 * start, 3 * batch.TrianglesCount});
         start += batch.TrianglesCount;
-        if (materials[i] != batch.Material) {
-            materials[i] = batch.Material;
-            changed = true;
-        }
     }
-    if (changed && renderer != nullptr) renderer->SetSharedMaterials(std::move(materials));
+    // The renderer's list is assigned only when a batch's material or the batch count changed.
+    auto* renderer = GetComponent<engine::Renderer>();
+    if (renderer == nullptr) return;
+    const auto& current = renderer->sharedMaterials();
+    const bool same = current.size() == contents_.size() &&
+                      std::equal(current.begin(), current.end(), contents_.begin(),
+                                 [](const auto& material, const auto& batch) { return material == batch->Material; });
+    if (same) return;
+    std::vector<std::shared_ptr<engine::Material>> materials;
+    materials.reserve(contents_.size());
+    for (const auto& batch : contents_) materials.push_back(batch->Material);
+    renderer->SetSharedMaterials(std::move(materials));
 }
 
 std::shared_ptr<DynamicMesh::Snapshot> DynamicMesh::CaptureSnapshot() {

@@ -134,7 +134,12 @@ private:
 
     bool IsDrawable() const noexcept { return vertices_ != nullptr; }
     std::shared_ptr<DrawingBatch> MakeBatch() const;
-    void EmitQuadUnchecked(const std::array<engine::Vector3, 4>& corners, const std::array<engine::Vector3, 4>& uvs);
+    // Chooses the batch, makes room, writes the quad's indices and counts it; the
+    // caller writes its four vertices where this points. Inline: brushes stamp
+    // quads by the thousand.
+    Vertex* NextQuad();
+    // The last batch when the current mode is the same, else a new one.
+    void ChooseBatch();
     void UpdateSubmeshes();
     void ClearCanvas();
     void AppendBackground(std::shared_ptr<engine::Texture> texture, bool owned);
@@ -170,5 +175,38 @@ private:
     bool backgroundTextureOwned_ = false;
     std::shared_ptr<engine::Texture> backgroundTexture_;
 };
+
+inline DynamicMesh::Vertex* DynamicMesh::NextQuad() {
+    // 1. The batch, unless nothing changed since the last quad joined it.
+    if (!matched_ || matchedGeneration_ != IShaderProp::ValuesGeneration() || contents_.empty()) ChooseBatch();
+    // 2. Room in the staging buffers.
+    if (verticesPending_ + 4 >= PRE_RESERVED) UploadMesh();
+    // 3. Indices: the triangles of corners 1 2 3 and 3 2 4.
+    const std::int32_t base = verticesUploaded_ + verticesPending_;
+    std::int32_t* index = indices_->data() + trianglesPending_ * 3;
+    index[0] = base;
+    index[1] = base + 1;
+    index[2] = base + 2;
+    index[3] = base + 2;
+    index[4] = base + 1;
+    index[5] = base + 3;
+    // 4. The caller writes the vertices here. 5. Counts.
+    Vertex* vertices = vertices_->data() + verticesPending_;
+    verticesPending_ += 4;
+    trianglesPending_ += 2;
+    DrawingBatch& last = *contents_.back();
+    last.VerticesCount += 4;
+    last.TrianglesCount += 2;
+    return vertices;
+}
+
+inline void DynamicMesh::EmitQuad(engine::Vector2 min, engine::Vector2 max) {
+    if (!IsDrawable()) return;
+    Vertex* vertex = NextQuad();
+    vertex[0] = {engine::Vector3(min.x, max.y), engine::Vector2(0, 1)};
+    vertex[1] = {engine::Vector3(max.x, max.y), engine::Vector2(1, 1)};
+    vertex[2] = {engine::Vector3(min.x, min.y), engine::Vector2(0, 0)};
+    vertex[3] = {engine::Vector3(max.x, min.y), engine::Vector2(1, 0)};
+}
 
 }  // namespace Game::Drawing

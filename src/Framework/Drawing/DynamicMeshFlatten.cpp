@@ -81,8 +81,8 @@ void DynamicMesh::AppendBackground(std::shared_ptr<engine::Texture> texture, boo
     auto properties = std::make_shared<PropertyList>(PropertyList{
         std::make_shared<TextureProp>("_MainTex", std::move(texture)), std::make_shared<IntProp>(kVisibleProperty, 1)});
     SwitchDrawingMode(FlattenedShader, std::move(properties));
-    EmitQuadUnchecked({engine::Vector3(-a, -1), engine::Vector3(a, -1), engine::Vector3(-a, 1), engine::Vector3(a, 1)},
-                      {engine::Vector3(0, 1), engine::Vector3(1, 1), engine::Vector3(0, 0), engine::Vector3(1, 0)});
+    EmitQuad(engine::Vector3(-a, -1), engine::Vector3(a, -1), engine::Vector3(-a, 1), engine::Vector3(a, 1),
+             engine::Vector3(0, 1), engine::Vector3(1, 1), engine::Vector3(0, 0), engine::Vector3(1, 0));
     UploadMesh();
 }
 
