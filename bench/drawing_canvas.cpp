@@ -89,9 +89,9 @@ struct CanvasScene {
     // Three strokes: 150 and 150 quads to bake, then 20 to keep.
     void Strokes() {
         canvas->Clear();
-        for (const auto& [count, colour] : {std::pair{150, Color(1, 0, 0, 0.6f)}, {150, Color(0, 0, 1, 0.5f)}, {20, Color::green()}}) {
+        for (const auto& [count, paint] : {std::pair{150, Color(1, 0, 0, 0.6f)}, {150, Color(0, 0, 1, 0.5f)}, {20, Color::green()}}) {
             canvas->ForceNewDrawingBatch();
-            this->colour->SetValue(colour);
+            colour->SetValue(paint);
             for (int i = 0; i < count; ++i) {
                 const float x = -1.0f + 1.9f * static_cast<float>(i) / static_cast<float>(count);
                 const float y = 0.5f * std::sin(static_cast<float>(i) * 0.3f);

@@ -14,6 +14,7 @@
 #include "platform/engine/resources/Shader.h"
 #include "platform/engine/resources/Texture.h"
 #include "platform/engine/scene/Camera.h"
+#include "platform/engine/frame/Wait.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/Handle.h"
 #include "platform/engine/scene/MeshFilter.h"

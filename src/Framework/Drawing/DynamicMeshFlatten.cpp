@@ -93,6 +93,7 @@ bool DynamicMesh::Flatten(std::shared_ptr<Snapshot> snap) {
     UploadMesh();
     auto* flattenMesh = FlattenMesh.Get();
     auto* camera = FlattenCamera.Get();
+    // Without its flatten mesh, camera and shader the canvas cannot bake anything.
     if (flattenMesh == nullptr || camera == nullptr || !FlattenedShader) {
         flattenSnapshot_ = nullptr;
         return true;
