@@ -23,6 +23,7 @@
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Handle.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/gfx/SceneRenderer.h"
 #include "platform/http/HttpClient.h"
 #include "platform/http/HttpMediaDownloader.h"
 #include "platform/http/HttpVideoUrlOpener.h"
@@ -90,6 +91,7 @@ int DesktopHost::Run() {
     bool started = false;
     try {
         engine::Engine engine;
+        gfx::SceneRenderer::Install(engine);
         if (commandLine_.answers) {
             try {
                 ServiceAnswers::Apply(*commandLine_.answers);

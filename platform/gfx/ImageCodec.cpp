@@ -1,5 +1,6 @@
 #include "platform/gfx/ImageCodec.h"
 
+#include <algorithm>
 #include <climits>
 #include <stdexcept>
 #include <utility>
@@ -68,6 +69,25 @@ std::string ImageCodec::EncodePng(const engine::Texture2D& texture) {
     const int stride = texture.width() * kChannels;
     if (stbi_write_png_to_func(&AppendBytes, &png, texture.width(), texture.height(), kChannels,
                                texture.pixels().data(), stride) == 0) {
+        throw std::runtime_error("PNG encoding failed");
+    }
+    return png;
+}
+
+std::string ImageCodec::EncodePngWithoutAlpha(const engine::Texture2D& texture) {
+    if (texture.isDestroyed()) throw std::invalid_argument("A destroyed texture cannot be encoded");
+    if (texture.width() == 0 || texture.height() == 0) {
+        throw std::invalid_argument("A texture without pixels cannot be encoded as PNG");
+    }
+    constexpr int kRgb = 3;
+    const auto& rgba = texture.pixels();
+    std::vector<std::uint8_t> rgb(rgba.size() / 4 * kRgb);
+    for (std::size_t pixel = 0, count = rgba.size() / 4; pixel < count; ++pixel) {
+        std::copy_n(rgba.begin() + static_cast<long>(pixel * 4), kRgb, rgb.begin() + static_cast<long>(pixel * kRgb));
+    }
+    std::string png;
+    if (stbi_write_png_to_func(&AppendBytes, &png, texture.width(), texture.height(), kRgb, rgb.data(),
+                               texture.width() * kRgb) == 0) {
         throw std::runtime_error("PNG encoding failed");
     }
     return png;

@@ -27,6 +27,8 @@ public:
     static bool DecodeInto(engine::Texture2D& texture, std::string_view bytes, std::string& error);
     // The texture as a PNG file; a destroyed texture cannot be encoded (std::invalid_argument).
     static std::string EncodePng(const engine::Texture2D& texture);
+    // The same with three channels per pixel, the alpha left out.
+    static std::string EncodePngWithoutAlpha(const engine::Texture2D& texture);
 };
 
 }  // namespace gfx

@@ -7,6 +7,7 @@
 #include "Framework/Audio/Audio.h"
 #include "Framework/Audio/EmptySoundBank.h"
 #include "Framework/Audio/SoundBank.h"
+#include "Framework/Drawing/ScreenshotRequest.h"
 #include "Framework/EngineLua/UnlistedTypesLua.h"
 #include "Framework/EngineLua/audio/AudioLua.h"
 #include "Framework/EngineLua/device/DeviceLua.h"
@@ -72,6 +73,7 @@
 #include "platform/engine/frame/Time.h"
 #include "platform/engine/resources/FontAsset.h"
 #include "platform/engine/resources/Material.h"
+#include "platform/engine/resources/RenderTexture.h"
 #include "platform/engine/resources/Sprite.h"
 #include "platform/engine/physics/Physics2D.h"
 #include "platform/engine/physics/PolygonCollider2D.h"
@@ -244,7 +246,7 @@ const LuaExports::Entry kEntries[] = {
     {95, "GetFlipX", Kind::TypedFunction, &Function<&ScriptSprites::GetFlipX>},
     {96, "GetFlipY", Kind::TypedFunction, &Function<&ScriptSprites::GetFlipY>},
     {97, "getSpriteSize", Kind::TypedFunction, &Function<&ScriptSprites::GetSpriteSize>},
-    {98, "ScreenshotRequest", Kind::NamedType, nullptr},
+    {98, "ScreenshotRequest", Kind::NamedType, &Type<Game::Drawing::ScreenshotRequest>},
     {99, "GameObject", Kind::NamedType, &Type<engine::GameObject>},
     {100, "Transform", Kind::NamedType, &Type<engine::Transform>},
     {101, "engine.UI.ScrollRect", Kind::UnnamedType, &Type<engine::ScrollRect>},
@@ -269,7 +271,7 @@ const LuaExports::Entry kEntries[] = {
     {119, "engine.Material", Kind::UnnamedType, &Type<engine::Material>},
     {120, "engine.Texture", Kind::UnnamedType, &Type<engine::Texture>},
     {121, "engine.Texture2D", Kind::UnnamedType, &Type<engine::Texture2D>},
-    {122, "engine.RenderTexture", Kind::UnnamedType, nullptr},
+    {122, "engine.RenderTexture", Kind::UnnamedType, &Type<engine::RenderTexture>},
     {123, "engine.Shader", Kind::UnnamedType, &Type<engine::Shader>},
     {124, "Canvas", Kind::NamedType, &Type<engine::Canvas>},
     {125, "engine.Bounds", Kind::UnnamedType, &Type<engine::Bounds>},

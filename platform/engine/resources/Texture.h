@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/engine/resources/TextureWrapMode.h"
+
 namespace engine {
 
 // Base of images the engine draws with: a name and a size in pixels. Textures
@@ -18,6 +20,8 @@ public:
     void SetName(std::string name) { name_ = std::move(name); }
     int width() const noexcept { return width_; }
     int height() const noexcept { return height_; }
+    TextureWrapMode wrapMode() const noexcept { return wrapMode_; }
+    void SetWrapMode(TextureWrapMode mode) noexcept { wrapMode_ = mode; }
 
     void Destroy() {
         destroyed_ = true;
@@ -37,6 +41,7 @@ private:
     std::string name_;
     int width_;
     int height_;
+    TextureWrapMode wrapMode_ = TextureWrapMode::Clamp;
     bool destroyed_ = false;
 };
 

@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "platform/engine/resources/Texture.h"
+#include "platform/engine/values/Rect.h"
 
 namespace engine {
+
+class RenderTexture;
 
 // A plain 2D image (loaded files, sprite sheets): RGBA pixels of 8 bits per
 // channel, rows from the top down, 4 bytes per pixel.
@@ -27,6 +30,11 @@ public:
     const std::vector<std::uint8_t>& pixels() const noexcept { return pixels_; }
     // New size and pixels (width × height × 4 bytes), as a decoder or a resize leaves them.
     void Reinitialize(int width, int height, std::vector<std::uint8_t> pixels);
+
+    // Copies the pixels of `window` (in pixels of the source, rows from the top; a
+    // fractional corner is taken down to the whole pixel) to this texture with its
+    // corner at (destX, destY). Parts outside either texture are left out.
+    void ReadPixels(const RenderTexture& source, Rect window, int destX, int destY);
 
     // Levels of the full mip chain: halvings of the larger side down to 1, plus the image.
     int mipmapCount() const noexcept;

@@ -18,11 +18,13 @@ Camera* Camera::main() {
     return nullptr;
 }
 
+const std::vector<Camera*>& Camera::enabledCameras() { return detail::Service<detail::CameraState>().enabled; }
+
 void Camera::OnEnable() { detail::Service<detail::CameraState>().enabled.push_back(this); }
 void Camera::OnDisable() { std::erase(detail::Service<detail::CameraState>().enabled, this); }
 
-int Camera::pixelWidth() const { return Screen::width(); }
-int Camera::pixelHeight() const { return Screen::height(); }
+int Camera::pixelWidth() const { return targetTexture_ ? targetTexture_->width() : Screen::width(); }
+int Camera::pixelHeight() const { return targetTexture_ ? targetTexture_->height() : Screen::height(); }
 
 float Camera::aspect() const {
     const int height = pixelHeight();

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/resources/RenderTexture.h"
 #include "platform/engine/scene/CameraClearFlags.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/values/Color.h"
@@ -9,8 +14,10 @@
 namespace engine {
 
 // A camera looking along its transform's forward axis at the whole screen
-// (Screen::width() by Screen::height() pixels). Headless, it draws nothing;
-// it converts between screen points and world points.
+// (Screen::width() by Screen::height() pixels), or at its target texture when
+// it has one. Headless, only cameras with a target texture draw (the renderer
+// that the host installs as the engine's render hook); every camera converts
+// between screen points and world points.
 class Camera final : public Component {
 public:
     std::string_view kindName() const noexcept override { return "Camera"; }
@@ -19,6 +26,8 @@ public:
     // The first enabled camera on an active object tagged "MainCamera", in the
     // order the cameras were enabled; nullptr when there is none.
     static Camera* main();
+    // The enabled cameras on active objects, in the order they were enabled.
+    static const std::vector<Camera*>& enabledCameras();
 
     CameraClearFlags clearFlags() const noexcept { return clearFlags_; }
     void SetClearFlags(CameraClearFlags flags) { clearFlags_ = flags; }
@@ -40,6 +49,14 @@ public:
     float depth() const noexcept { return depth_; }
     void SetDepth(float depth) { depth_ = depth; }
 
+    // What it draws into; nullptr for the screen.
+    const std::shared_ptr<RenderTexture>& targetTexture() const noexcept { return targetTexture_; }
+    void SetTargetTexture(std::shared_ptr<RenderTexture> texture) { targetTexture_ = std::move(texture); }
+    // Bit n set: objects on layer n are drawn. All layers unless set.
+    int cullingMask() const noexcept { return cullingMask_; }
+    void SetCullingMask(int mask) { cullingMask_ = mask; }
+
+    // The target texture's size, or the screen's.
     int pixelWidth() const;
     int pixelHeight() const;
     // Width over height.
@@ -66,6 +83,8 @@ private:
     float nearClipPlane_ = 0.3f;
     float farClipPlane_ = 1000;
     float depth_ = 0;
+    std::shared_ptr<RenderTexture> targetTexture_;
+    int cullingMask_ = -1;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "platform/engine/resources/FontAsset.h"
 #include "platform/engine/resources/Material.h"
+#include "platform/engine/resources/RenderTexture.h"
 #include "platform/engine/resources/Shader.h"
 #include "platform/engine/resources/Sprite.h"
 #include "platform/engine/resources/Texture.h"
@@ -26,6 +27,14 @@ void DescribeLuaType(lua::Class<Texture>& type) {
 }
 
 void DescribeLuaType(lua::Class<Texture2D>& type) { OrvexGames::InheritLuaType<Texture>(type); }
+
+void DescribeLuaType(lua::Class<RenderTexture>& type) {
+    OrvexGames::InheritLuaType<Texture>(type);
+    type.Property("depth", [](const RenderTexture& t) { return t.depth(); })
+        .Method("IsCreated", [](const RenderTexture& t) { return t.IsCreated(); })
+        .Method("Create", [](RenderTexture& t) { t.Create(); })
+        .Method("Release", [](RenderTexture& t) { t.Release(); });
+}
 
 void DescribeLuaType(lua::Class<Sprite>& type) {
     type.Property(

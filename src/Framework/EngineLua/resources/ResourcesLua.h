@@ -7,6 +7,7 @@
 namespace engine {
 class FontAsset;
 class Material;
+class RenderTexture;
 class Shader;
 class Sprite;
 class Texture;
@@ -15,6 +16,7 @@ class Texture2D;
 
 ENGINE_LUA_TYPE_NAME(FontAsset)
 ENGINE_LUA_TYPE_NAME(Material)
+ENGINE_LUA_TYPE_NAME(RenderTexture)
 ENGINE_LUA_TYPE_NAME(Shader)
 ENGINE_LUA_TYPE_NAME(Sprite)
 ENGINE_LUA_TYPE_NAME(Texture)
@@ -23,6 +25,7 @@ ENGINE_LUA_TYPE_NAME(Texture2D)
 namespace engine {
 void DescribeLuaType(lua::Class<FontAsset>& type);
 void DescribeLuaType(lua::Class<Material>& type);
+void DescribeLuaType(lua::Class<RenderTexture>& type);
 void DescribeLuaType(lua::Class<Shader>& type);
 void DescribeLuaType(lua::Class<Sprite>& type);
 void DescribeLuaType(lua::Class<Texture>& type);
