@@ -5,7 +5,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "Framework/Drawing/ScreenshotRequest.h"
 #include "platform/engine/frame/Log.h"
 #include "platform/engine/scene/Renderer.h"
 
