@@ -249,11 +249,14 @@ void SoundBank::CullLoopSounds() {
             source->Stop();
             if (Counted()) Count(-1);
             IsCulled = true;
+            // Stopping rewinds the source, which is no completed cycle.
+            lastTimeSamples = 0;
         }
     } else if (IsCulled && !LimitReached() && m_IsPlaying && !source->isPlaying()) {
         source->Play();
         Count(1);
         IsCulled = false;
+        lastTimeSamples = 0;
     }
 }
 

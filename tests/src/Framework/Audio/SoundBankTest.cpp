@@ -121,6 +121,9 @@ TEST_F(SoundBankTest, AFollowingLoopIsCulledBeyondItsReachAndComesBack) {
     engine::GameObject* target = engine::GameObject::Create("Target");
     SoundBank* bank = Live(Audio::Play("hum", 1)->Positional(target->transform()));
     ASSERT_NE(bank, nullptr);
+    int cycles = 0;
+    bank->OnLoopCycle = [&cycles] { ++cycles; };
+    Tick(30);
     target->transform()->SetPosition({20, 0, 0});
     Tick();
     EXPECT_TRUE(bank->IsCulled);
@@ -134,6 +137,9 @@ TEST_F(SoundBankTest, AFollowingLoopIsCulledBeyondItsReachAndComesBack) {
     EXPECT_TRUE(bank->audioSource->isPlaying());
     EXPECT_LT(bank->audioSource->timeSamples(), kToneSamples / 60 + 1);
     EXPECT_EQ(Counted("hum"), 1);
+    // Neither the stop nor the new start is a completed cycle.
+    Tick(5);
+    EXPECT_EQ(cycles, 0);
 }
 
 TEST_F(SoundBankTest, TheLogNamesUnknownBanksAndBanksWithoutSamples) {
