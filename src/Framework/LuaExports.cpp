@@ -5,6 +5,7 @@
 
 #include "Config/Config.h"
 #include "Framework/Audio/Audio.h"
+#include "Framework/Audio/ISoundBankLua.h"
 #include "Framework/Audio/EmptySoundBank.h"
 #include "Framework/Audio/SoundBank.h"
 #include "Framework/Drawing/ScreenshotRequest.h"
@@ -315,10 +316,10 @@ const LuaExports::Entry kEntries[] = {
     {163, "UrlAudio", Kind::NamedType, &orvex::Framework::Audio::UrlAudio::Publish},
     {164, "SoundBank", Kind::NamedType, &Type<OrvexGames::SoundBank>},
     {165, "EmptySoundBank", Kind::NamedType, &Type<OrvexGames::EmptySoundBank>},
-    {166, "PlaySound", Kind::TypedFunction, nullptr},
+    {166, "PlaySound", Kind::TypedFunction, &Function<&OrvexGames::PlaySound>},
     {167, "AudioSetDSPBuffer", Kind::TypedFunction, &Function<&engine::AudioSetDSPBuffer>},
     {168, "SetMultiTouch", Kind::TypedFunction, &Function<&ScriptInput::SetMultiTouch>},
-    {169, "SoundExists", Kind::TypedFunction, nullptr},
+    {169, "SoundExists", Kind::TypedFunction, &Function<&OrvexGames::SoundExists>},
     {170, "DaysToTimeSpan", Kind::TypedFunction, &Function<&engine::DaysToTimeSpan>},
     {171, "DeviceAspect", Kind::TypedFunction, &Function<&OrvexGames::DeviceAspect>},
     {172, "LoadScene", Kind::CallbackFunction, &Callback<&RemoteSceneHandle::LoadScene>},

@@ -71,4 +71,9 @@ private:
 
 void DescribeLuaType(lua::Class<Audio>& type);
 
+// "PlaySound": the bank of the id, played for sure; the empty bank when none plays.
+ISoundBank* PlaySound(const std::string& id);
+// "SoundExists": whether the sound list has a bank of the id.
+bool SoundExists(const std::string& id);
+
 }  // namespace OrvexGames

@@ -40,4 +40,8 @@ void DescribeLuaType(lua::Class<Audio>& type) {
         .StaticProperty("AudioSourceContainer", [] { return Audio::AudioSourceContainer; });
 }
 
+ISoundBank* PlaySound(const std::string& id) { return Audio::Play(id, 1); }
+
+bool SoundExists(const std::string& id) { return Audio::SoundBankExists(id); }
+
 }  // namespace OrvexGames

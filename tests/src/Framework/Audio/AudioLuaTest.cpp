@@ -3,7 +3,9 @@
 
 #include "AudioFixture.h"
 #include "Framework/Audio/Audio.h"
+#include "Framework/Audio/ISoundBankLua.h"
 #include "Framework/Audio/SoundBank.h"
+#include "Framework/Lua/LuaMap.h"
 
 namespace audio_test {
 namespace {
@@ -41,6 +43,14 @@ TEST_F(AudioLuaTest, ScriptsFollowATargetAndMuteAGroup) {
     EXPECT_EQ(Run("return tostring(hum.transform.position.y)"), "2");
     EXPECT_FLOAT_EQ(*OrvexGames::Audio::mixer->GetFloat("MusicVolume"), -120);
     EXPECT_EQ(Run("return tostring(SoundBank.Exists('HUM'))"), "true");
+}
+
+TEST_F(AudioLuaTest, PlaySoundPlaysForSureAndSoundExistsAsksTheList) {
+    OrvexGames::LuaMap::RegisterFunction("PlaySound", &OrvexGames::PlaySound);
+    OrvexGames::LuaMap::RegisterFunction("SoundExists", &OrvexGames::SoundExists);
+    EXPECT_EQ(Run("return tostring(PlaySound('Click').IsPlaying)"), "true");
+    EXPECT_EQ(Run("return tostring(PlaySound('Nothing').IsPlaying)"), "false");
+    EXPECT_EQ(Run("return tostring(SoundExists('Hum')) .. tostring(SoundExists('Nothing'))"), "truefalse");
 }
 
 }  // namespace
