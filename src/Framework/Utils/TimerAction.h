@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <utility>
 
 namespace OrvexGames {
@@ -32,14 +31,16 @@ public:
 private:
     void Returned() {
         running_ = false;
-        if (next_) [[unlikely]]
+        if (replaced_) [[unlikely]]
             TakeNext();
     }
     void TakeNext();
 
     Action action_;
     bool running_ = false;
-    std::unique_ptr<Action> next_;  // set while it runs: what follows it
+    // What follows a running action waits aside, out of the timer's walk: a
+    // replacement from inside an action is rare.
+    bool replaced_ = false;
 };
 
 }  // namespace OrvexGames

@@ -124,7 +124,7 @@ void TimerTask::Reset() {
     Running = false;
     Paused = false;
     IsUnique = false;
-    state_.randomizeTime.reset();
+    state_.RandomizeTime(std::nullopt);
     state_.m_IgnoreTimeScale = false;
 }
 
@@ -204,10 +204,11 @@ TimerTask& TimerTask::Destroy() {
 }
 
 TimerTask& TimerTask::RandomizeTime(float a, float b) {
+    // None for (0, 0), as the engine's approximate comparison of vectors tells.
     if (a * a + b * b < 9.9999994e-11f) {
-        state_.randomizeTime.reset();
+        state_.RandomizeTime(std::nullopt);
     } else {
-        state_.randomizeTime.emplace(a, b);
+        state_.RandomizeTime(std::pair(a, b));
     }
     return *this;
 }

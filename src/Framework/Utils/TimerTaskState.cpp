@@ -2,7 +2,10 @@
 
 #include <cstddef>
 #include <memory>
+#include <unordered_map>
 #include <vector>
+
+#include "platform/engine/frame/Random.h"
 
 namespace OrvexGames {
 
@@ -19,6 +22,12 @@ struct Pool {
 Pool& ThePool() {
     static Pool* pool = new Pool();
     return *pool;
+}
+
+// The random ranges of the states that have one.
+std::unordered_map<const TimerTaskState*, std::pair<float, float>>& Ranges() {
+    static auto* ranges = new std::unordered_map<const TimerTaskState*, std::pair<float, float>>();
+    return *ranges;
 }
 }  // namespace
 
@@ -37,8 +46,23 @@ TimerTaskState& TimerTaskState::Take() {
 }
 
 void TimerTaskState::GiveBack(TimerTaskState& state) {
+    state.RandomizeTime(std::nullopt);
     state = TimerTaskState();
     ThePool().free.push_back(&state);
+}
+
+void TimerTaskState::RandomizeTime(std::optional<std::pair<float, float>> range) {
+    if (range) {
+        Ranges()[this] = *range;
+    } else if (randomized) {
+        Ranges().erase(this);
+    }
+    randomized = range.has_value();
+}
+
+void TimerTaskState::DrawDuration() {
+    const std::pair<float, float>& range = Ranges().at(this);
+    Duration = engine::Random::Range(range.first, range.second);
 }
 
 }  // namespace OrvexGames

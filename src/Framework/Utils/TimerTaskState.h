@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "Framework/Utils/TimerAction.h"
-#include "platform/engine/frame/Random.h"
 
 namespace OrvexGames {
 
@@ -13,7 +12,9 @@ namespace OrvexGames {
 // after another lie side by side and the update walks them almost like an
 // array, instead of visiting each task object and then its action elsewhere
 // on the heap. A state never moves: the task names its fields by reference.
-struct TimerTaskState {
+// One cache line each: what only some tasks use (the random range) is kept
+// aside.
+struct alignas(64) TimerTaskState {
     // A state with the defaults of a new task, until it is given back.
     static TimerTaskState& Take();
     static void GiveBack(TimerTaskState& state);
@@ -42,12 +43,18 @@ struct TimerTaskState {
         if (!StepAction) [[unlikely]]
             return;
         StepAction();
-        if (randomizeTime) [[unlikely]]
-            Duration = engine::Random::Range(randomizeTime->first, randomizeTime->second);
+        if (randomized) [[unlikely]]
+            DrawDuration();
     }
     // A finite task that has run all its steps (or more, through OnStep()).
     bool IsFinished() const { return Repeat != -1 && RunCount >= Repeat; }
 
+    // After each step with a step action, the next Duration is drawn from the
+    // range; none draws nothing.
+    void RandomizeTime(std::optional<std::pair<float, float>> range);
+
+    // First, and free to overlap: the fields below take the padding at its end.
+    [[no_unique_address]] TimerAction StepAction;
     float Duration = 0;
     int Repeat = -1;
     float stepProgress = 0;
@@ -59,9 +66,12 @@ struct TimerTaskState {
     bool m_IgnoreTimeScale = false;
     bool shouldDestroy = false;
     bool removalMarked = false;  // the update walk is done with it
-    // None for (0, 0), as the engine's approximate comparison of vectors tells.
-    std::optional<std::pair<float, float>> randomizeTime;
-    TimerAction StepAction;
+    bool randomized = false;     // a range is kept for it
+
+private:
+    void DrawDuration();
 };
+
+static_assert(sizeof(TimerTaskState) == 64, "a task's state is one cache line");
 
 }  // namespace OrvexGames

@@ -500,6 +500,25 @@ TEST_F(TimerTest, AnActionMayStopDestroyOrReplaceItsOwnTask) {
     EXPECT_EQ(destroying->RunCount, 2);
 }
 
+TEST_F(TimerTest, ReplacementsFromInsideNestedActionsEachWaitForTheirOwnAction) {
+    auto inner = Timer::Create(1, -1);
+    inner->OnStep([this, self = inner.get()] {
+        self->OnStep(Note("inner replaced"));
+        journal.push_back("inner");
+    });
+    auto outer = Timer::Create(1, -1);
+    outer->OnStep([this, self = outer.get(), inner = inner.get()] {
+        self->OnStep(Note("outer first replacement"));
+        inner->OnStep();
+        self->OnStep(Note("outer replaced"));  // the last one set wins
+        journal.push_back("outer");
+    });
+    outer->OnStep();
+    outer->OnStep();
+    inner->OnStep();
+    EXPECT_THAT(journal, ElementsAre("inner", "outer", "outer replaced", "inner replaced"));
+}
+
 TEST_F(TimerTest, AnActionIsNotCalledAgainFromWithinItself) {
     // A stop action that stops everything reaches its own task again.
     auto task = Timer::OnFrame([] {});
