@@ -22,8 +22,7 @@ void DescribeLuaType(lua::Class<ParticleFX>& type) {
         .Static("Find",
                 [](std::optional<std::string> id, std::optional<std::string> tag, int instanceID,
                    const engine::GameObject* owner) { return ParticleFX::Find(id, tag, instanceID, owner); },
-                lua::Defaults<std::optional<std::string>, std::optional<std::string>, int, const engine::GameObject*>(
-                    std::nullopt, std::nullopt, -1, nullptr))
+                lua::Defaults<int, const engine::GameObject*>(-1, nullptr))
         .Static("RecycleAll", &ParticleFX::RecycleAll)
         .Static("CompleteAll", &ParticleFX::CompleteAll)
         .Static("GetActiveParticlesCount", &ParticleFX::GetActiveParticlesCount)

@@ -160,6 +160,14 @@ TEST_F(ControlFlowTest, WaitTimersEndWithTheirChainAndARestartDuringAWaitRunsThe
     Frames(5, 0.25f);
     EXPECT_THAT(journal, UnorderedElementsAre("one(0)", "two(0)", "one(0)", "two-after(1)", "one-after(1)"));
 
+    // A chain without owner: its reset stops its own wait.
+    journal.clear();
+    auto loose = ControlFlow::Create();
+    loose->Add<int>(AddOne("loose")).Wait(1).Add<int>(AddOne("loose-after")).Start();
+    loose->Break({});
+    Frames(5, 0.25f);
+    EXPECT_THAT(journal, ElementsAre("loose(0)"));
+
     // A chain with an owner: its reset stops its wait.
     journal.clear();
     int ownerKey = 0;
