@@ -68,10 +68,13 @@ void Rasterizer::Triangle(const RasterVertex& a, const RasterVertex& b, const Ra
     const Edge opposite[3] = {MakeEdge(b, c, a), MakeEdge(c, a, b), MakeEdge(a, b, c)};
     const double area = opposite[0].At(a.x, a.y);
     if (!(area > 0)) return;  // no area, or not finite
-    const int left = std::max(0, static_cast<int>(std::floor(std::min({a.x, b.x, c.x}))));
-    const int right = std::min(width - 1, static_cast<int>(std::ceil(std::max({a.x, b.x, c.x}))));
-    const int top = std::max(0, static_cast<int>(std::floor(std::min({a.y, b.y, c.y}))));
-    const int bottom = std::min(height - 1, static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))));
+    // Held to the target before the conversion, so far-off corners stay defined.
+    const auto onColumns = [width](float x) { return std::clamp(x, -1.0f, static_cast<float>(width)); };
+    const auto onRows = [height](float y) { return std::clamp(y, -1.0f, static_cast<float>(height)); };
+    const int left = std::max(0, static_cast<int>(std::floor(onColumns(std::min({a.x, b.x, c.x})))));
+    const int right = std::min(width - 1, static_cast<int>(std::ceil(onColumns(std::max({a.x, b.x, c.x})))));
+    const int top = std::max(0, static_cast<int>(std::floor(onRows(std::min({a.y, b.y, c.y})))));
+    const int bottom = std::min(height - 1, static_cast<int>(std::ceil(onRows(std::max({a.y, b.y, c.y})))));
     for (int row = top; row <= bottom; ++row) {
         const double y = row + 0.5;
         for (int column = left; column <= right; ++column) {

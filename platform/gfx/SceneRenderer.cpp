@@ -44,6 +44,11 @@ public:
         out = {screen.x, static_cast<float>(height_) - screen.y, uv.x, uv.y};
         return true;
     }
+    // A point given in the target's own coordinates (-1 to 1, y up) to target pixels.
+    RasterVertex OnTarget(Vector3 point, Vector2 uv) const {
+        return {(point.x + 1) * 0.5f * static_cast<float>(width_), (1 - point.y) * 0.5f * static_cast<float>(height_),
+                uv.x, uv.y};
+    }
 
     void Draw(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const PreparedShader& shader) {
         const float width = static_cast<float>(width_);
@@ -100,9 +105,14 @@ void DrawMesh(TargetPainter& painter, const engine::MeshRenderer& renderer) {
             bool placed = true;
             for (int k = 0; k < 3 && placed; ++k) {
                 const int vertex = indices[static_cast<std::size_t>(first + k)];
-                placed = vertex >= 0 && vertex < mesh.vertexCount() &&
-                         painter.Project(*renderer.transform(), mesh.PositionAt(vertex), mesh.UvAt(vertex),
-                                         corners[static_cast<std::size_t>(k)]);
+                placed = vertex >= 0 && vertex < mesh.vertexCount();
+                if (!placed) break;
+                RasterVertex& corner = corners[static_cast<std::size_t>(k)];
+                if (shader.positionsOnTarget) {
+                    corner = painter.OnTarget(mesh.PositionAt(vertex), mesh.UvAt(vertex));
+                } else {
+                    placed = painter.Project(*renderer.transform(), mesh.PositionAt(vertex), mesh.UvAt(vertex), corner);
+                }
             }
             if (placed) painter.Draw(corners[0], corners[1], corners[2], shader);
         }

@@ -88,10 +88,12 @@ PreparedShader Fill(const DrawInputs& in) {
 PreparedShader Flattened(const DrawInputs& in) {
     if (!Visible(*in.material)) return {};
     TextureSampler background(in.material->mainTexture().get());
-    return {{}, [background](const FragmentInput& f, Color& out) {
+    return {.stencil = {},
+            .shade = [background](const FragmentInput& f, Color& out) {
                 out = background.Sample(f.u, f.v);
                 return true;
-            }};
+            },
+            .positionsOnTarget = true};
 }
 
 using Program = PreparedShader (*)(const DrawInputs&);

@@ -42,6 +42,10 @@ struct StencilState {
 struct PreparedShader {
     StencilState stencil;
     std::function<bool(const FragmentInput&, engine::Color&)> shade;
+    // The mesh's positions are the target's own coordinates (x and y from -1 to
+    // 1, y up), whatever the object's transform and the camera: a quad from -1
+    // to 1 covers the whole target.
+    bool positionsOnTarget = false;
 };
 
 }  // namespace gfx

@@ -8,6 +8,7 @@
 #include "Framework/Audio/ISoundBankLua.h"
 #include "Framework/Audio/EmptySoundBank.h"
 #include "Framework/Audio/SoundBank.h"
+#include "Framework/Drawing/ColoringBook.h"
 #include "Framework/Drawing/ScreenshotRequest.h"
 #include "Framework/EngineLua/UnlistedTypesLua.h"
 #include "Framework/EngineLua/audio/AudioLua.h"
@@ -172,7 +173,7 @@ const LuaExports::Entry kEntries[] = {
     {26, "ParticleFX", Kind::NamedType, &Type<OrvexGames::ParticleFX>},
     {27, "engine.Color", Kind::UnnamedType, &Type<engine::Color>},
     {28, "TweenTool", Kind::NamedType, &Type<OrvexGames::TweenTool>},
-    {29, "Drawing", Kind::NamedType, nullptr},
+    {29, "Drawing", Kind::NamedType, &Game::Drawing::ColoringBook::Publish},
     {30, "GridLayoutGroup", Kind::NamedType, &Type<engine::GridLayoutGroup>},
     {31, "VerticalLayoutGroup", Kind::NamedType, &Type<engine::VerticalLayoutGroup>},
     {32, "HorizontalLayoutGroup", Kind::NamedType, &Type<engine::HorizontalLayoutGroup>},
@@ -195,7 +196,7 @@ const LuaExports::Entry kEntries[] = {
     {48, "emptyGameObject", Kind::TypedFunction, &Function<&ScriptSceneGraph::EmptyGameObject>},
     {49, "getGameObject", Kind::TypedFunction, &Function<&ScriptSceneGraph::GetGameObject>},
     {50, "setAsLastSibling", Kind::TypedFunction, &Function<&ScriptSceneGraph::SetAsLastSibling>},
-    {51, "getColoringBookComponent", Kind::TypedFunction, nullptr},
+    {51, "getColoringBookComponent", Kind::TypedFunction, &Function<&engine::GetSiblingComponent<Game::Drawing::ColoringBook>>},
     {52, "getSpriteShapeRenderer", Kind::TypedFunction,
      &Function<&engine::GetSiblingComponent<engine::SpriteShapeRenderer>>},
     {53, "getSpriteRenderer", Kind::TypedFunction, &Function<&engine::GetSiblingComponent<engine::SpriteRenderer>>},

@@ -33,6 +33,7 @@ class ScreenshotRequest;
 // component is disabled are ignored.
 class DynamicMesh : public engine::Component {
 public:
+    static constexpr const char* kLuaName = "Game.Drawing.DynamicMesh";
     std::string_view kindName() const noexcept override { return "DynamicMesh"; }
 
     struct Vertex {
@@ -85,7 +86,7 @@ public:
     // With a batch, starts another one in the current mode.
     void ForceNewDrawingBatch();
     // Drops every batch and count; the mesh buffers and the background texture stay.
-    void Clear();
+    virtual void Clear();
     // Logs "Inconsistency" when the batches' vertex sum differs from the uploaded
     // vertices, and again for the triangles.
     void CheckConsistency() const;
@@ -109,6 +110,8 @@ public:
     bool isScreenshotPending() const noexcept { return currentScreenshotRequest_ != nullptr; }
 
 protected:
+    // Enabled: the staging buffers exist.
+    bool IsDrawable() const noexcept { return vertices_ != nullptr; }
     void OnEnable() override;
     void OnDisable() override;
     // Called by the flatten with the background quad's counts and the flattened counts.
@@ -133,7 +136,6 @@ private:
         std::shared_ptr<engine::RenderTexture> texture;
     };
 
-    bool IsDrawable() const noexcept { return vertices_ != nullptr; }
     std::shared_ptr<DrawingBatch> MakeBatch() const;
     // Chooses the batch, makes room, writes the quad's indices and counts it; the
     // caller writes its four vertices where this points. Inline: brushes stamp

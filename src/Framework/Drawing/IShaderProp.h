@@ -14,6 +14,7 @@ namespace Game::Drawing {
 // brushes keep their own live properties and change them.
 class IShaderProp {
 public:
+    static constexpr const char* kLuaName = "Game.Drawing.IShaderProp";
     virtual ~IShaderProp() = default;
 
     virtual const std::string& Id() const = 0;

@@ -12,6 +12,7 @@ namespace Game::Drawing {
 // A texture; two values are the same when they are the same texture object, a destroyed texture counting as none.
 class TextureProp : public BaseShaderProp<std::shared_ptr<engine::Texture>> {
 public:
+    static constexpr const char* kLuaName = "Game.Drawing.TextureProp";
     TextureProp(std::string id, std::shared_ptr<engine::Texture> value) : BaseShaderProp(std::move(id), std::move(value)) {}
 
     bool AreValuesTheSame(const IShaderProp& prop) const override;

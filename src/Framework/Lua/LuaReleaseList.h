@@ -9,7 +9,7 @@ namespace OrvexGames {
 class LuaReleaseList {
 public:
     // The holders, in the order they let go: the scripts' scheduled work,
-    // subscriptions and waiters (for credentials, for particle effects) first, then views and the platform services'
+    // subscriptions and waiters (for credentials, particle effects and screenshots) first, then views and the platform services'
     // callbacks (the share sheet's result, the preview's dismissal, the
     // sign-ins); the reactive tracking last, as what the others drop may still
     // take handlers out of its queue.
@@ -19,6 +19,7 @@ public:
         Events,
         Credentials,
         ParticleEffects,
+        Screenshots,
         Views,
         ShareResult,
         PreviewDismissal,

@@ -105,5 +105,12 @@ TEST(RasterizerTest, DegenerateAndOffTargetTrianglesDrawNothing) {
     for (const int count : coverage.counts) EXPECT_EQ(count, 0);
 }
 
+TEST(RasterizerTest, FarOffCornersCoverTheTargetOnce) {
+    Coverage coverage;
+    coverage.Draw({-1e30f, -1e30f, 0, 0}, {1e30f, -1e30f, 0, 0}, {-1e30f, 1e30f, 0, 0});
+    coverage.Draw({-1e30f, 1e30f, 0, 0}, {1e30f, -1e30f, 0, 0}, {1e30f, 1e30f, 0, 0});
+    for (const int count : coverage.counts) EXPECT_EQ(count, 1);
+}
+
 }  // namespace
 }  // namespace gfx_test

@@ -1,0 +1,176 @@
+#include "Framework/Drawing/BaseDrawing.h"
+
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+
+#include "Framework/Drawing/IBrushActivation.h"
+#include "Framework/Drawing/IBrushMouseEvents.h"
+#include "Framework/Drawing/IPlotBrush.h"
+#include "Framework/EngineLua/device/ScriptFileAccess.h"
+#include "platform/engine/device/Input.h"
+#include "platform/engine/frame/Routine.h"
+#include "platform/engine/frame/Time.h"
+#include "platform/engine/scene/Transform.h"
+#include "platform/engine/ui/EventSystem.h"
+#include "platform/http/MediaDownloader.h"
+
+namespace Game::Drawing {
+
+namespace {
+
+constexpr float kSamePointSquared = 1e-10f;
+
+bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+// Web addresses as they are; files, named by path or by file URI, only inside
+// the application's folders.
+std::string ToUri(const std::string& path) {
+    if (StartsWith(path, "http://") || StartsWith(path, "https://")) return path;
+    constexpr std::string_view kFileScheme = "file://";
+    if (StartsWith(path, kFileScheme)) {
+        return std::string(kFileScheme) + OrvexGames::ScriptFileAccess::ToRead(path.substr(kFileScheme.size())).string();
+    }
+    if (path.find("://") != std::string::npos) throw std::invalid_argument("Load: not a file or web address: " + path);
+    return std::string(kFileScheme) + OrvexGames::ScriptFileAccess::ToRead(path).string();
+}
+
+}  // namespace
+
+void BaseDrawing::OnEnable() {
+    undoBuffer_.clear();
+    DynamicMesh::OnEnable();
+}
+
+void BaseDrawing::OnDisable() {
+    // A stroke cannot go on across a disable: the mesh it drew into is gone.
+    dragging_ = false;
+    DynamicMesh::OnDisable();
+}
+
+void BaseDrawing::SetCurrentBrush(std::shared_ptr<IBrush> brush) {
+    if (!brush) throw std::invalid_argument("SetCurrentBrush needs a brush");
+    if (auto* activation = dynamic_cast<IBrushActivation*>(current_.get())) activation->Deactivate();
+    current_ = std::move(brush);
+    if (auto* activation = dynamic_cast<IBrushActivation*>(current_.get())) activation->Activate();
+    current_->SetCanvas(this);
+}
+
+void BaseDrawing::Undo() {
+    if (undoBuffer_.empty()) return;
+    const Snapshot newest = undoBuffer_.back();
+    undoBuffer_.pop_back();
+    RestoreSnapshot(newest);
+}
+
+void BaseDrawing::Clear() {
+    if (!IsDrawable()) return;
+    undoBuffer_.clear();
+    DynamicMesh::Clear();
+}
+
+bool BaseDrawing::IsPointerOverUi() {
+    const engine::EventSystem* events = engine::EventSystem::current();
+    if (events == nullptr) return false;
+    if (events->IsPointerOverGameObject()) return true;
+    if (engine::Input::touchCount() == 0) return false;
+    const engine::Touch first = engine::Input::GetTouch(0);
+    return first.phase == engine::TouchPhase::Began && events->IsPointerOverGameObject(first.fingerId);
+}
+
+bool BaseDrawing::PointerOnCanvas(engine::Vector2& position) const {
+    const engine::Camera* camera = engine::Camera::main();
+    if (camera == nullptr) return false;
+    const engine::Vector3 world = camera->ScreenToWorldPoint(engine::Input::mousePosition());
+    const engine::Vector3 local = transform()->InverseTransformPoint(world);
+    position = engine::Vector2(local.x, local.y);
+    return true;
+}
+
+void BaseDrawing::Update() {
+    if (!current_ || !IsDrawable() || IsPointerOverUi()) return;
+    engine::Vector2 position;
+    if (!PointerOnCanvas(position)) return;
+    auto* mouseEvents = dynamic_cast<IBrushMouseEvents*>(current_.get());
+    if (engine::Input::GetMouseButtonDown(0)) {
+        Press(position);
+    } else if (engine::Input::GetMouseButton(0)) {
+        if (!dragging_) return;
+        if (mouseEvents != nullptr) mouseEvents->MouseDrag(position);
+        lastMousePos_ = Plot(lastMousePos_, position);
+        UploadMesh();
+    } else if (dragging_) {
+        if (mouseEvents != nullptr) mouseEvents->MouseUp(position);
+        UploadMesh();
+        dragging_ = false;
+        if (engine::Time::realtimeSinceStartup() - lastFlattenTime_ > kSecondsBetweenFlattens) {
+            Flatten(CaptureSnapshot());
+        }
+    }
+}
+
+void BaseDrawing::Press(engine::Vector2 position) {
+    undoBuffer_.push_back(*CaptureSnapshot());
+    ForceNewDrawingBatch();
+    while (static_cast<int>(undoBuffer_.size()) > std::max(MaxUndoLevels, 0)) undoBuffer_.pop_front();
+    if (auto* mouseEvents = dynamic_cast<IBrushMouseEvents*>(current_.get())) mouseEvents->MouseDown(position);
+    if (auto* plot = dynamic_cast<IPlotBrush*>(current_.get())) plot->Plot(position);
+    UploadMesh();
+    dragging_ = true;
+    lastMousePos_ = position;
+}
+
+engine::Vector2 BaseDrawing::Plot(engine::Vector2 startPos, engine::Vector2 endPos) {
+    auto* brush = dynamic_cast<IPlotBrush*>(current_.get());
+    if (brush == nullptr) return endPos;
+    for (int plots = 0; plots < kMaxPlotsPerFrame; ++plots) {
+        const float spacing = static_cast<float>(brush->MinDistBetweenPlots());
+        const engine::Vector2 towards = endPos - startPos;
+        const float distanceSquared = towards.sqrMagnitude();
+        const engine::Vector2 next = distanceSquared == 0 || distanceSquared <= spacing * spacing
+                                         ? endPos
+                                         : startPos + towards / std::sqrt(distanceSquared) * spacing;
+        if ((next - endPos).sqrMagnitude() < kSamePointSquared) return startPos;
+        // A step that does not move (no spacing, or beyond float precision) would never end.
+        if (!((next - startPos).sqrMagnitude() > 0)) return startPos;
+        brush->Plot(startPos);
+        startPos = next;
+    }
+    return startPos;
+}
+
+void BaseDrawing::OnFlattened(int firstTriangle, int triangles, int firstVertex, int vertices) {
+    for (Snapshot& snapshot : undoBuffer_) {
+        snapshot.Triangles += firstTriangle - triangles;
+        snapshot.Vertices += firstVertex - vertices;
+    }
+    std::erase_if(undoBuffer_, [&](const Snapshot& snapshot) {
+        return snapshot.Triangles < firstTriangle || snapshot.Vertices < firstVertex;
+    });
+    lastFlattenTime_ = engine::Time::realtimeSinceStartup();
+}
+
+void BaseDrawing::Load(const std::string& path) {
+    auto response = std::make_shared<std::optional<http::MediaResponse<engine::Texture2D>>>();
+    bool started = false;
+    StartRoutine(engine::Routine::FromSteps([this, path, response, started]() mutable {
+        if (!started) {
+            started = true;
+            http::MediaDownloader* downloader = http::MediaDownloader::Installed();
+            if (downloader == nullptr) throw std::logic_error("Load: there is no downloader for textures");
+            // The routine may be gone when the download ends; the response outlives it.
+            downloader->GetTexture(ToUri(path), [response](http::MediaResponse<engine::Texture2D> done) {
+                *response = std::move(done);
+            });
+            return engine::Wait::Until([response] { return response->has_value(); });
+        }
+        auto& done = **response;
+        if (done.result == http::HttpResult::Success && done.media) {
+            SetBackgroundTexture(std::move(done.media), FlattenedShader != nullptr);
+        }
+        return engine::Wait::Done();
+    }));
+}
+
+}  // namespace Game::Drawing

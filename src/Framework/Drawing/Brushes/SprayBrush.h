@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "Framework/Drawing/Brushes/BaseColouringBookBrush.h"
+#include "Framework/Drawing/Brushes/BrushRandom.h"
+#include "Framework/Drawing/IPlotBrush.h"
+
+namespace Game::Drawing::Brushes {
+
+// One stamp per point, the shape turned by a random angle and lying at a
+// random depth, its corners 1.5 radii from the point.
+class SprayBrush : public BaseColouringBookBrush, public IPlotBrush {
+public:
+    static constexpr const char* kLuaName = "Game.Drawing.Brushes.SprayBrush";
+    SprayBrush(std::shared_ptr<engine::Texture> shape, std::shared_ptr<engine::Shader> shader);
+
+    const std::shared_ptr<engine::Shader>& Shader() const noexcept { return shader_; }
+    int MinDistBetweenPlots() const override { return 15; }
+    void Plot(engine::Vector2 pt) override;
+    void SetRandom(BrushRandom random) { random_ = std::move(random); }
+
+private:
+    std::shared_ptr<engine::Shader> shader_;
+    std::shared_ptr<const DynamicMesh::PropertyList> properties_;
+    BrushRandom random_;
+};
+
+}  // namespace Game::Drawing::Brushes
