@@ -39,7 +39,7 @@ void ColoringBook::NumberParts() const {
         }
         if (++number > kMaxParts) {
             engine::Log::Warning("Drawing: '" + picture->name() + "' has more than " + std::to_string(kMaxParts) +
-                                 " parts; '" + child->name() + "' and the parts after it are not painted apart");
+                                 " parts; '" + child->name() + "' and the parts after it get no stencil number");
             return;
         }
         auto* renderer = child->GetComponent<engine::SpriteRenderer>();
