@@ -95,7 +95,8 @@ public:
     // destroys it when the next background replaces it and no batch shows it.
     void SetBackgroundTexture(std::shared_ptr<engine::Texture> texture, bool owned);
     // False while a screenshot is pending (or the canvas is disabled); otherwise the
-    // capture is taken at the end of this frame and `onCompleted` gets the request.
+    // staged quads are uploaded, the capture is taken at the end of this frame and
+    // `onCompleted` gets the request.
     // A null function throws std::invalid_argument.
     bool TakeScreenshot(std::function<void(const std::shared_ptr<ScreenshotRequest>&)> onCompleted);
 

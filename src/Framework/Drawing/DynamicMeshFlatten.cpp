@@ -236,6 +236,8 @@ bool DynamicMesh::TakeScreenshot(std::function<void(const std::shared_ptr<Screen
     auto* camera = ScreenshotCamera.Get();
     if (camera == nullptr) return false;
     currentScreenshotRequest_ = std::make_shared<ScreenshotRequest>(std::move(onCompleted));
+    // Quads a script emitted since the last stroke step belong in the picture too.
+    UploadMesh();
     screenshotTexture_ = MakeCameraTexture();
     camera->SetTargetTexture(screenshotTexture_);
     camera->SetEnabled(true);

@@ -12,6 +12,7 @@
 #include "platform/engine/physics/BoxCollider2D.h"
 #include "platform/engine/physics/CapsuleCollider2D.h"
 #include "platform/engine/physics/CircleCollider2D.h"
+#include "platform/engine/scene/MeshFilter.h"
 #include "platform/engine/scene/SpriteShapeRenderer.h"
 #include "platform/engine/ui/AspectRatioFitter.h"
 #include "platform/engine/ui/Dropdown.h"
@@ -38,6 +39,7 @@ void RegisterUnlistedLuaTypes() {
     LuaMap::RegisterType<CircleCollider2D>();
     LuaMap::RegisterType<CapsuleCollider2D>();
     LuaMap::RegisterType<Vector4>();
+    LuaMap::RegisterType<MeshFilter>();
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "Framework/EngineLua/resources/ResourcesLua.h"
 #include "Framework/EngineLua/scene/SceneLua.h"
 #include "Framework/EngineLua/values/ValuesLua.h"
+#include "platform/engine/scene/MeshFilter.h"
 #include "platform/engine/scene/SpriteRenderer.h"
 #include "platform/engine/scene/SpriteShapeRenderer.h"
 
@@ -15,6 +16,9 @@ void DescribeLuaType(lua::Class<Renderer>& type) {
         "sortingOrder", [](const Renderer& r) { return r.sortingOrder(); },
         [](Renderer& r, int order) { r.SetSortingOrder(order); });
 }
+
+// Scripts see a mesh filter (the canvas's target, say) but not its mesh.
+void DescribeLuaType(lua::Class<MeshFilter>& type) { OrvexGames::InheritLuaType<Component>(type); }
 
 void DescribeLuaType(lua::Class<SpriteRenderer>& type) {
     OrvexGames::InheritLuaType<Renderer>(type);

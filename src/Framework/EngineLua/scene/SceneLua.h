@@ -11,6 +11,7 @@ class Camera;
 enum class CameraClearFlags;
 class Component;
 class GameObject;
+class MeshFilter;
 class Object;
 class RectTransform;
 class RectTransformUtility;
@@ -24,6 +25,7 @@ class Transform;
 ENGINE_LUA_TYPE_NAME(Camera)
 ENGINE_LUA_TYPE_NAME(Component)
 ENGINE_LUA_TYPE_NAME(GameObject)
+ENGINE_LUA_TYPE_NAME(MeshFilter)
 ENGINE_LUA_TYPE_NAME(Object)
 ENGINE_LUA_TYPE_NAME(RectTransform)
 ENGINE_LUA_TYPE_NAME(RectTransformUtility)
@@ -39,6 +41,7 @@ void DescribeLuaType(lua::Class<Camera>& type);
 void DescribeLuaType(lua::Class<OrvexGames::LuaEnum<CameraClearFlags>>& type);
 void DescribeLuaType(lua::Class<Component>& type);
 void DescribeLuaType(lua::Class<GameObject>& type);
+void DescribeLuaType(lua::Class<MeshFilter>& type);
 void DescribeLuaType(lua::Class<Object>& type);
 void DescribeLuaType(lua::Class<RectTransform>& type);
 void DescribeLuaType(lua::Class<RectTransformUtility>& type);

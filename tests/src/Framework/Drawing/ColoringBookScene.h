@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,8 +38,12 @@ struct PartBox {
 // units agree: the main camera shows x from -32 to 32 and y from -24 to 24,
 // and the canvas sits untransformed at the origin. The picture's parts are
 // white boxes with box colliders under "Picture"; everything clears to white.
-// The page is enabled by Enable(), after a test has set what it needs.
+// The page is enabled by Enable(), after a test has set what it needs. It
+// runs its own engine, whose real-time clock reads realTime, unless given the
+// live one of a fixture.
 class ColoringBookScene {
+    std::optional<engine::Engine> owned_;  // made before the objects, ended after them
+
 public:
     static constexpr int kWidth = 64;
     static constexpr int kHeight = 48;
@@ -52,11 +57,12 @@ public:
         return {{"lines", {}, {}}, {"A", {-30, -20}, {-12, 20}}, {"B", {-8, -20}, {10, 20}}, {"C", {14, -20}, {30, 20}}};
     }
 
-    explicit ColoringBookScene(const std::vector<PartBox>& parts = ThreeParts()) {
+    explicit ColoringBookScene(const std::vector<PartBox>& parts = ThreeParts(), engine::Engine* live = nullptr)
+        : engine(live != nullptr ? *live : owned_.emplace()) {
         gfx::SceneRenderer::Install(engine);
         engine::Screen::SetResolution(kWidth, kHeight);
         engine::LayerMask::SetLayerName(kOutlineLayer, "DrawingOutlines");
-        engine::Time::SetRealtimeClock([this] { return realTime; });
+        if (owned_) engine::Time::SetRealtimeClock([this] { return realTime; });
         engine::GameObject* mainObject = engine::GameObject::Create("Main Camera");
         mainObject->SetTag(engine::Camera::kMainCameraTag);
         mainCamera = PlaceCamera(mainObject->AddComponent<engine::Camera>(), ~0);
@@ -100,7 +106,7 @@ public:
     }
 
     ~ColoringBookScene() {
-        engine::Time::SetRealtimeClock({});
+        if (owned_) engine::Time::SetRealtimeClock({});
         engine::Input::SetMouseButton(0, false);
         engine::Input::SetTouches({});
     }
@@ -168,7 +174,7 @@ public:
         return found != nullptr ? found->gameObject() : nullptr;
     }
 
-    engine::Engine engine;
+    engine::Engine& engine;
     double realTime = 0;
     engine::Camera* mainCamera = nullptr;
     engine::Camera* flattenCamera = nullptr;
