@@ -6,8 +6,6 @@
 #include <utility>
 
 #include "Framework/Drawing/IBrushActivation.h"
-#include "Framework/Drawing/IBrushMouseEvents.h"
-#include "Framework/Drawing/IPlotBrush.h"
 #include "Framework/EngineLua/device/ScriptFileAccess.h"
 #include "platform/engine/device/Input.h"
 #include "platform/engine/frame/Routine.h"
@@ -53,6 +51,8 @@ void BaseDrawing::SetCurrentBrush(std::shared_ptr<IBrush> brush) {
     if (!brush) throw std::invalid_argument("SetCurrentBrush needs a brush");
     if (auto* activation = dynamic_cast<IBrushActivation*>(current_.get())) activation->Deactivate();
     current_ = std::move(brush);
+    currentMouseEvents_ = dynamic_cast<IBrushMouseEvents*>(current_.get());
+    currentPlot_ = dynamic_cast<IPlotBrush*>(current_.get());
     if (auto* activation = dynamic_cast<IBrushActivation*>(current_.get())) activation->Activate();
     current_->SetCanvas(this);
 }
@@ -92,16 +92,15 @@ void BaseDrawing::Update() {
     if (!current_ || !IsDrawable() || IsPointerOverUi()) return;
     engine::Vector2 position;
     if (!PointerOnCanvas(position)) return;
-    auto* mouseEvents = dynamic_cast<IBrushMouseEvents*>(current_.get());
     if (engine::Input::GetMouseButtonDown(0)) {
         Press(position);
     } else if (engine::Input::GetMouseButton(0)) {
         if (!dragging_) return;
-        if (mouseEvents != nullptr) mouseEvents->MouseDrag(position);
+        if (currentMouseEvents_ != nullptr) currentMouseEvents_->MouseDrag(position);
         lastMousePos_ = Plot(lastMousePos_, position);
         UploadMesh();
     } else if (dragging_) {
-        if (mouseEvents != nullptr) mouseEvents->MouseUp(position);
+        if (currentMouseEvents_ != nullptr) currentMouseEvents_->MouseUp(position);
         UploadMesh();
         dragging_ = false;
         if (engine::Time::realtimeSinceStartup() - lastFlattenTime_ > kSecondsBetweenFlattens) {
@@ -114,15 +113,15 @@ void BaseDrawing::Press(engine::Vector2 position) {
     undoBuffer_.push_back(*CaptureSnapshot());
     ForceNewDrawingBatch();
     while (static_cast<int>(undoBuffer_.size()) > std::max(MaxUndoLevels, 0)) undoBuffer_.pop_front();
-    if (auto* mouseEvents = dynamic_cast<IBrushMouseEvents*>(current_.get())) mouseEvents->MouseDown(position);
-    if (auto* plot = dynamic_cast<IPlotBrush*>(current_.get())) plot->Plot(position);
+    if (currentMouseEvents_ != nullptr) currentMouseEvents_->MouseDown(position);
+    if (currentPlot_ != nullptr) currentPlot_->Plot(position);
     UploadMesh();
     dragging_ = true;
     lastMousePos_ = position;
 }
 
 engine::Vector2 BaseDrawing::Plot(engine::Vector2 startPos, engine::Vector2 endPos) {
-    auto* brush = dynamic_cast<IPlotBrush*>(current_.get());
+    IPlotBrush* brush = currentPlot_;
     if (brush == nullptr) return endPos;
     for (int plots = 0; plots < kMaxPlotsPerFrame; ++plots) {
         const float spacing = static_cast<float>(brush->MinDistBetweenPlots());

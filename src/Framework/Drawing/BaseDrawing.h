@@ -7,6 +7,8 @@
 
 #include "Framework/Drawing/DynamicMesh.h"
 #include "Framework/Drawing/IBrush.h"
+#include "Framework/Drawing/IBrushMouseEvents.h"
+#include "Framework/Drawing/IPlotBrush.h"
 #include "platform/engine/values/Vector2.h"
 
 namespace Game::Drawing {
@@ -65,6 +67,9 @@ private:
     engine::Vector2 Plot(engine::Vector2 startPos, engine::Vector2 endPos);
 
     std::shared_ptr<IBrush> current_;
+    // What the current brush listens to, found once when it is set.
+    IBrushMouseEvents* currentMouseEvents_ = nullptr;
+    IPlotBrush* currentPlot_ = nullptr;
     std::deque<Snapshot> undoBuffer_;
     engine::Vector2 lastMousePos_;
     bool dragging_ = false;
