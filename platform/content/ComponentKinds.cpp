@@ -1,5 +1,7 @@
 #include "platform/content/ComponentKinds.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <map>
 #include <stdexcept>
 #include <utility>
@@ -16,6 +18,9 @@
 #include "platform/engine/physics/CapsuleCollider2D.h"
 #include "platform/engine/physics/CircleCollider2D.h"
 #include "platform/engine/physics/PolygonCollider2D.h"
+#include "platform/engine/scene/Camera.h"
+#include "platform/engine/scene/LayerMask.h"
+#include "platform/engine/scene/MeshFilter.h"
 #include "platform/engine/scene/MeshRenderer.h"
 #include "platform/engine/scene/SpriteRenderer.h"
 #include "platform/engine/ui/AspectRatioFitter.h"
@@ -49,14 +54,14 @@ void IfPresent(const json& fields, const char* name, Set set) {
 }
 
 // [r, g, b] or [r, g, b, a] from 0 to 1, or a colour text ("#RRGGBB", "red").
-engine::Color ReadColor(const json& value) {
+engine::Color ReadColor(const json& value, const char* name = "color") {
     engine::Color color;
     if (value.is_string() && engine::TryParseColorText(value.get<std::string>(), color)) return color;
     if (value.is_array() && (value.size() == 3 || value.size() == 4)) {
         return {value[0].get<float>(), value[1].get<float>(), value[2].get<float>(),
                 value.size() == 4 ? value[3].get<float>() : 1.0f};
     }
-    throw std::invalid_argument("\"color\" is neither [r, g, b, a] nor a colour text");
+    throw std::invalid_argument(std::string("\"") + name + "\" is neither [r, g, b, a] nor a colour text");
 }
 
 // [x, y]
@@ -87,6 +92,36 @@ engine::CapsuleDirection2D ReadDirection(const std::string& name) {
     if (name == "Vertical") return engine::CapsuleDirection2D::Vertical;
     if (name == "Horizontal") return engine::CapsuleDirection2D::Horizontal;
     throw std::invalid_argument("\"direction\" is neither \"Vertical\" nor \"Horizontal\"");
+}
+
+engine::CameraClearFlags ReadClearFlags(const std::string& name) {
+    using engine::CameraClearFlags;
+    static constexpr std::pair<const char*, CameraClearFlags> kNames[] = {{"Skybox", CameraClearFlags::Skybox},
+                                                                          {"SolidColor", CameraClearFlags::SolidColor},
+                                                                          {"Depth", CameraClearFlags::Depth},
+                                                                          {"Nothing", CameraClearFlags::Nothing}};
+    for (const auto& [text, flags] : kNames) {
+        if (name == text) return flags;
+    }
+    throw std::invalid_argument(R"("clearFlags" is none of "Skybox", "SolidColor", "Depth" and "Nothing")");
+}
+
+// For min <= 0 <= max; JSON keeps numbers from 0 up as unsigned.
+bool IsIntegerIn(const json& value, std::int64_t min, std::int64_t max) {
+    if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(max);
+    return value.is_number_integer() && value.get<std::int64_t>() >= min && value.get<std::int64_t>() <= max;
+}
+
+// A mask of layer bits, or the list of the layers it holds.
+int ReadCullingMask(const json& value) {
+    if (IsIntegerIn(value, INT32_MIN, INT32_MAX)) return value.get<int>();
+    const auto isLayer = [](const json& layer) { return IsIntegerIn(layer, 0, engine::LayerMask::kLayerCount - 1); };
+    if (!value.is_array() || !std::all_of(value.begin(), value.end(), isLayer)) {
+        throw std::invalid_argument("\"cullingMask\" is neither a mask nor a list of layers from 0 to 31");
+    }
+    std::uint32_t mask = 0;
+    for (const json& layer : value) mask |= std::uint32_t{1} << layer.get<int>();
+    return static_cast<int>(mask);
 }
 
 void ReadGraphic(engine::Graphic& graphic, const json& fields) {
@@ -191,6 +226,17 @@ void RegisterEngineKinds() {
         if (const auto found = f.find("color"); found != f.end()) renderer.SetColor(ReadColor(*found));
         if (const auto found = f.find("sprite"); found != f.end()) renderer.SetSprite(refs.Sprite(*found));
     });
+    ComponentKinds::Register<Camera>("Camera", [](Camera& camera, const json& f, const Refs&) {
+        IfPresent<bool>(f, "orthographic", [&](bool orthographic) { camera.SetOrthographic(orthographic); });
+        IfPresent<float>(f, "orthographicSize", [&](float size) { camera.SetOrthographicSize(size); });
+        IfPresent<float>(f, "depth", [&](float depth) { camera.SetDepth(depth); });
+        IfPresent<std::string>(f, "clearFlags", [&](const std::string& name) { camera.SetClearFlags(ReadClearFlags(name)); });
+        if (const auto found = f.find("backgroundColor"); found != f.end()) {
+            camera.SetBackgroundColor(ReadColor(*found, "backgroundColor"));
+        }
+        if (const auto found = f.find("cullingMask"); found != f.end()) camera.SetCullingMask(ReadCullingMask(*found));
+    });
+    ComponentKinds::Register<MeshFilter>("MeshFilter");
     ComponentKinds::Register<MeshRenderer>("MeshRenderer",
                                            [](MeshRenderer& renderer, const json& f, const Refs&) { ReadRenderer(renderer, f); });
     ComponentKinds::Register<BoxCollider2D>("BoxCollider2D", [](BoxCollider2D& box, const json& f, const Refs&) {

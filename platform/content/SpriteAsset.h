@@ -8,9 +8,9 @@
 
 namespace content {
 
-// An asset of kind "sprite": a sprite described in JSON, {"width": w,
-// "height": h} with an optional "pivot": [x, y] and "pixelsPerUnit", over a
-// texture of that size (docs/templates.md).
+// An asset of kind "sprite" (docs/templates.md): a PNG or JPEG file, a sprite of
+// the whole image; or a sprite described in JSON, {"width": w, "height": h} with
+// an optional "pivot": [x, y] and "pixelsPerUnit", over a texture of that size.
 struct SpriteAsset {
     static constexpr AssetKind kKind = AssetKind::Sprite;
 

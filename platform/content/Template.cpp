@@ -29,6 +29,14 @@ engine::Vector2 ReadVector2(const json& rect, const char* name, engine::Vector2 
     return {(*found)[0].get<float>(), (*found)[1].get<float>()};
 }
 
+// [x, y] or [x, y, z], z taking `z` when left out.
+engine::Vector3 ReadVector3(const json& value, const char* name, float z, const std::string& path) {
+    const bool numbers = value.is_array() && (value.size() == 2 || value.size() == 3) &&
+                         std::all_of(value.begin(), value.end(), [](const json& n) { return n.is_number(); });
+    if (!numbers) throw Invalid(std::string("\"") + name + "\" is not [x, y] or [x, y, z] at " + Where(path));
+    return {value[0].get<float>(), value[1].get<float>(), value.size() == 3 ? value[2].get<float>() : z};
+}
+
 // Whether the path, child names from the root, names a node.
 template <class Node>
 bool Resolves(const Node& root, std::string_view path) {
@@ -99,6 +107,24 @@ Template::Node Template::ParseNode(const json& value, int depth, const std::stri
     node.name = value.value("name", std::string("GameObject"));
     node.active = value.value("active", true);
     node.layer = value.value("layer", 0);
+    if (const auto tag = value.find("tag"); tag != value.end()) {
+        if (!tag->is_string()) throw Invalid("\"tag\" is not a text at " + Where(path));
+        node.tag = tag->get<std::string>();
+    }
+    const bool isRect = value.contains("rect");
+    for (const char* placement : {"position", "scale", "rotation"}) {
+        if (isRect && value.contains(placement)) {
+            throw Invalid(std::string("\"") + placement + "\" needs a plain transform, not a \"rect\", at " + Where(path));
+        }
+    }
+    if (const auto position = value.find("position"); position != value.end()) {
+        node.position = ReadVector3(*position, "position", 0, path);
+    }
+    if (const auto scale = value.find("scale"); scale != value.end()) node.scale = ReadVector3(*scale, "scale", 1, path);
+    if (const auto rotation = value.find("rotation"); rotation != value.end()) {
+        if (!rotation->is_number()) throw Invalid("\"rotation\" is not a number of degrees at " + Where(path));
+        node.rotationDegrees = rotation->get<float>();
+    }
     if (const auto rect = value.find("rect"); rect != value.end()) {
         const Rect fallback;
         node.rect = Rect{ReadVector2(*rect, "anchorMin", fallback.anchorMin),
@@ -136,6 +162,10 @@ engine::GameObject* Template::Instantiate(engine::Transform* parent) const {
     const TemplateReferences references(*root, *this);
     for (const Made& one : made) {
         try {
+            // Every kind may be added disabled; before its own fields, which may fail.
+            if (const auto enabled = one.fields->find("enabled"); enabled != one.fields->end()) {
+                one.component->SetEnabled(enabled->get<bool>());
+            }
             one.kind->read(*one.component, *one.fields, references);
         } catch (const std::exception& failure) {
             engine::Log::Error("Template field of " + one.component->NameAndKind() + ": " + failure.what());
@@ -166,21 +196,27 @@ engine::GameObject* Template::Build(const Node& node, engine::Transform* parent,
     // the root takes its saved flag at the end.
     object->SetActive(false);
     object->SetLayer(node.layer);
-    if (parent != nullptr) object->transform()->SetParent(parent, false);
+    object->SetTag(node.tag);
+    engine::Transform* transform = object->transform();
+    if (parent != nullptr) transform->SetParent(parent, false);
     if (node.rect) {
-        if (auto* rect = dynamic_cast<engine::RectTransform*>(object->transform())) {
+        if (auto* rect = dynamic_cast<engine::RectTransform*>(transform)) {
             rect->SetAnchorMin(node.rect->anchorMin);
             rect->SetAnchorMax(node.rect->anchorMax);
             rect->SetPivot(node.rect->pivot);
             rect->SetSizeDelta(node.rect->sizeDelta);
             rect->SetAnchoredPosition(node.rect->anchoredPosition);
         }
+    } else {
+        transform->SetLocalPosition(node.position);
+        transform->SetLocalScale(node.scale);
+        transform->SetLocalEulerAngles({0, 0, node.rotationDegrees});
     }
     for (const Component& component : node.components) {
         made.push_back({component.kind->add(*object), &component.fields, component.kind});
     }
     for (const Node& child : node.children) {
-        Build(child, object->transform(), made)->SetActive(child.active);
+        Build(child, transform, made)->SetActive(child.active);
     }
     return object;
 }

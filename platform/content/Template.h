@@ -13,6 +13,7 @@
 #include "platform/engine/audio/AudioClip.h"
 #include "platform/engine/resources/Sprite.h"
 #include "platform/engine/values/Vector2.h"
+#include "platform/engine/values/Vector3.h"
 
 namespace engine {
 class GameObject;
@@ -29,8 +30,9 @@ public:
     // Objects nest at most this deep, the root being the first level.
     static constexpr int kMaxDepth = 64;
 
-    // Fails on text that is not JSON, a node that is not an object, an unknown
-    // component kind, a cross-reference to no object or nesting beyond kMaxDepth.
+    // Fails on text that is not JSON, a node that is not an object, an object
+    // field of the wrong shape, an unknown component kind, a cross-reference to
+    // no object or nesting beyond kMaxDepth.
     static std::shared_ptr<const Template> Decode(std::string bytes, std::string& error);
 
     // The template's objects as a new hierarchy under `parent` (a root of the
@@ -67,7 +69,12 @@ private:
         std::string name;
         bool active = true;
         int layer = 0;
+        std::string tag = "Untagged";
         std::optional<Rect> rect;
+        // The local placement of a plain transform; a rectangle has its own.
+        engine::Vector3 position;
+        engine::Vector3 scale = engine::Vector3::one();
+        float rotationDegrees = 0;
         std::vector<Component> components;
         std::vector<Node> children;
     };
