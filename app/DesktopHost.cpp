@@ -22,6 +22,7 @@
 #include "platform/engine/resources/Resources.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Handle.h"
+#include "platform/engine/scene/LayerMask.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/gfx/SceneRenderer.h"
 #include "platform/http/HttpClient.h"
@@ -92,6 +93,8 @@ int DesktopHost::Run() {
     try {
         engine::Engine engine;
         gfx::SceneRenderer::Install(engine);
+        // The layers the bundled scenes name: the colouring page's outlines.
+        engine::LayerMask::SetLayerName(11, "DrawingOutlines");
         if (commandLine_.answers) {
             try {
                 ServiceAnswers::Apply(*commandLine_.answers);

@@ -39,7 +39,8 @@ protected:
             shell.Serve(path, testing_support::ReadSourceFile("content/server/" + path));
         }
         shell.Start();
-        EXPECT_TRUE(shell.TickUntil([this] { return Logged("\"Back in the intro\""); }));
+        // Once the sample has also coloured and saved its colouring page.
+        EXPECT_TRUE(shell.TickUntil([this] { return Logged("\"Saved the colouring page\""); }));
         intro = engine::GameObject::Find("Intro")->GetComponent<View>();
         TakeLog();
     }

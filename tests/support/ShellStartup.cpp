@@ -1,6 +1,7 @@
 #include "support/ShellStartup.h"
 
 #include <chrono>
+#include <filesystem>
 
 #include "Config/Config.h"
 #include "Framework/Lua/LuaMap.h"
@@ -8,6 +9,7 @@
 #include "platform/engine/device/Application.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/frame/Time.h"
+#include "platform/gfx/SceneRenderer.h"
 #include "support/ShellLua.h"
 
 namespace testing_support {
@@ -21,7 +23,9 @@ ShellStartup::ShellStartup(http::HttpSettings httpSettings) {
     Config::APP_BOOT_PROVIDER = server_->Url("/app-boot");
     Config::ServerPath.reset();
     engine_ = std::make_unique<engine::Engine>();
+    gfx::SceneRenderer::Install(*engine_);
     engine::Application::SetPersistentDataPath((folder_.Path() / "persistent").string());
+    std::filesystem::create_directories(folder_.Path() / "persistent");
     engine::Application::SetTemporaryCachePath((folder_.Path() / "cache").string());
     http_ = std::make_unique<http::HttpClient>(httpSettings);
     content_ = std::make_unique<content::ContentSystem>(*http_, folder_.Path() / "cache" / "content");

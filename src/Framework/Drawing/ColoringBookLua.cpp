@@ -69,7 +69,12 @@ bool TakeScreenshot(DynamicMesh& canvas, const lua::Ref& onCompleted) {
     pending.push_back(function);
     return canvas.TakeScreenshot([function](const std::shared_ptr<ScreenshotRequest>& request) {
         const lua::Ref called = std::exchange(*function, lua::Ref());
-        if (called.IsFunction()) LuaMap::Call(called, request);
+        if (!called.IsFunction()) return;
+        try {
+            LuaMap::Call(called, request);
+        } catch (const lua::ScriptError&) {
+            // Logged with its call stack by the call; the capture stays the script's.
+        }
     });
 }
 

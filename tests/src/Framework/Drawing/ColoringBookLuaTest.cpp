@@ -106,5 +106,20 @@ TEST_F(ColoringBookLuaTest, ScriptsDrawTheirOwnQuadsWithTheToolsProperties) {
               "true _FillText true");
 }
 
+TEST_F(ColoringBookLuaTest, AFailingScreenshotFunctionIsLoggedOnceWithItsStack) {
+    Enable();
+    log.Clear();
+    Run("drawing:TakeScreenshot(function(request) request:Save('/nowhere/page.png', -1, -1, 0.5) end)");
+    Frame(1.0f / 60);
+    std::vector<std::string> errors;
+    for (const auto& entry : log.Entries()) {
+        if (entry.level == engine::LogLevel::Error) errors.push_back(entry.text);
+    }
+    ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
+    EXPECT_EQ(errors[0].rfind("Path outside the application's folders: /nowhere/page.png", 0), 0u) << errors[0];
+    EXPECT_NE(errors[0].find("(at test:1)"), std::string::npos) << errors[0];
+    EXPECT_FALSE(scene.book->isScreenshotPending());
+}
+
 }  // namespace
 }  // namespace drawing_test
