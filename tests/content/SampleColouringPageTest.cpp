@@ -33,12 +33,7 @@ using Rgb = std::array<int, 3>;
 class SampleColouringPageTest : public ::testing::Test {
 protected:
     SampleColouringPageTest() {
-        const fs::path server = fs::path(NATIVE_SHELL_SOURCE_DIR) / "content" / "server";
-        for (const auto& entry : fs::recursive_directory_iterator(server)) {
-            if (!entry.is_regular_file()) continue;
-            const std::string path = entry.path().lexically_relative(server).generic_string();
-            shell.Serve(path, testing_support::ReadSourceFile("content/server/" + path));
-        }
+        shell.ServeBundledContent();
         shell.UseFrameClock(1.0f / 60);
         shell.Start();
         EXPECT_TRUE(shell.TickUntil([this] {

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -26,18 +25,11 @@ using orvex::Framework::Views::View;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-namespace fs = std::filesystem;
-
 // The bundled content, booted to its first screen.
 class SampleIntroTest : public ::testing::Test {
 protected:
     SampleIntroTest() {
-        const fs::path server = fs::path(NATIVE_SHELL_SOURCE_DIR) / "content" / "server";
-        for (const auto& entry : fs::recursive_directory_iterator(server)) {
-            if (!entry.is_regular_file()) continue;
-            const std::string path = entry.path().lexically_relative(server).generic_string();
-            shell.Serve(path, testing_support::ReadSourceFile("content/server/" + path));
-        }
+        shell.ServeBundledContent();
         shell.Start();
         // Once the sample has also coloured and saved its colouring page.
         EXPECT_TRUE(shell.TickUntil([this] { return Logged("\"Saved the colouring page\""); }));

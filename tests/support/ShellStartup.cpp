@@ -58,6 +58,15 @@ void ShellStartup::Serve(const std::string& path, const std::string& text) {
     folder_.Write("server/" + path, text);
 }
 
+void ShellStartup::ServeBundledContent() {
+    const std::filesystem::path server = std::filesystem::path(NATIVE_SHELL_SOURCE_DIR) / "content" / "server";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(server)) {
+        if (!entry.is_regular_file()) continue;
+        const std::string path = entry.path().lexically_relative(server).generic_string();
+        Serve(path, ReadSourceFile("content/server/" + path));
+    }
+}
+
 void ShellStartup::ServeShell(const std::map<std::string, std::string>& scripts,
                               const std::string& platform) {
     std::string entries;

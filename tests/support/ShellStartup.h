@@ -30,6 +30,8 @@ public:
 
     // Writes a file of the content server's folder, e.g. "shell/Lua/main.lua".
     void Serve(const std::string& path, const std::string& text);
+    // Serves the bundled content's server folder as it is.
+    void ServeBundledContent();
     // Serves the shell catalog of the platform, listing the given scripts of "shell/Lua/".
     void ServeShell(const std::map<std::string, std::string>& scripts,
                     const std::string& platform = "Android");

@@ -100,6 +100,12 @@ void EmitQuad(DynamicMesh& canvas, const lua::Ref& a, const lua::Ref& b, std::op
     }
 }
 
+// A tool switch with an optional colour.
+template <void (ColoringBook::*Switch)(std::optional<engine::Color>)>
+void SwitchTo(ColoringBook& book, std::optional<engine::Color> color) {
+    AsScriptError([&] { (book.*Switch)(color); });
+}
+
 template <class Prop>
 void DescribeProp(lua::Class<Prop>& type) {
     type.template Base<IShaderProp>().Property(
@@ -126,7 +132,6 @@ void DescribeProps(lua_State* L) {
 template <class Brush>
 void DescribePlotBrush(lua::Class<Brush>& type) {
     type.template Base<Brushes::BaseColouringBookBrush>()
-        .Property("Shader", [](const Brush& brush) { return brush.Shader(); })
         .Property("MinDistBetweenPlots", [](const Brush& brush) { return brush.MinDistBetweenPlots(); })
         .Method("Plot", [](Brush& brush, Vector2 pos) { AsScriptError([&] { brush.Plot(pos); }); });
 }
@@ -157,6 +162,7 @@ void DescribeTools(lua_State* L) {
             "Radius", [](const BaseColouringBookBrush& b) { return b.Radius(); },
             [](BaseColouringBookBrush& b, float radius) { AsScriptError([&] { b.SetRadius(radius); }); })
         .Property("Visible", [](const BaseColouringBookBrush& b) { return b.Visible(); })
+        .Property("Shader", [](const BaseColouringBookBrush& b) { return b.Shader(); })
         .Method("MouseDown", [](BaseColouringBookBrush& b, Vector2 pt) { AsScriptError([&] { b.MouseDown(pt); }); })
         .Method("MouseDrag", [](BaseColouringBookBrush& b, Vector2 pt) { b.MouseDrag(pt); })
         .Method("MouseUp", [](BaseColouringBookBrush& b, Vector2 pt) { b.MouseUp(pt); });
@@ -182,9 +188,7 @@ void DescribeTools(lua_State* L) {
     DescribeSeed(scatter);
     scatter.Property("MinPlotPerc", &Brushes::ScatterBrush::MinPlotPerc)
         .Property("MaxPlotPerc", &Brushes::ScatterBrush::MaxPlotPerc);
-    lua::Class<Brushes::FillTool>(L, Brushes::FillTool::kLuaName)
-        .Base<BaseColouringBookBrush>()
-        .Property("Shader", [](const Brushes::FillTool& fill) { return fill.Shader(); });
+    lua::Class<Brushes::FillTool>(L, Brushes::FillTool::kLuaName).Base<BaseColouringBookBrush>();
 }
 
 }  // namespace
@@ -250,22 +254,10 @@ void DescribeLuaType(lua::Class<ColoringBook>& type) {
         .StaticProperty("MaskShiftLeft", [] { return ColoringBook::MaskShiftLeft; })
         .Method("SetColor", [](ColoringBook& book, engine::Color color) { AsScriptError([&] { book.SetColor(color); }); })
         .Method("SetRadius", [](ColoringBook& book, float radius) { AsScriptError([&] { book.SetRadius(radius); }); })
-        .Method("SwitchToSolidBrush",
-                [](ColoringBook& book, std::optional<engine::Color> color) {
-                    AsScriptError([&] { book.SwitchToSolidBrush(color); });
-                })
-        .Method("SwitchToSprayBrush",
-                [](ColoringBook& book, std::optional<engine::Color> color) {
-                    AsScriptError([&] { book.SwitchToSprayBrush(color); });
-                })
-        .Method("SwitchToScatterBrush",
-                [](ColoringBook& book, std::optional<engine::Color> color) {
-                    AsScriptError([&] { book.SwitchToScatterBrush(color); });
-                })
-        .Method("SwitchToFillMode",
-                [](ColoringBook& book, std::optional<engine::Color> color) {
-                    AsScriptError([&] { book.SwitchToFillMode(color); });
-                })
+        .Method("SwitchToSolidBrush", &SwitchTo<&ColoringBook::SwitchToSolidBrush>)
+        .Method("SwitchToSprayBrush", &SwitchTo<&ColoringBook::SwitchToSprayBrush>)
+        .Method("SwitchToScatterBrush", &SwitchTo<&ColoringBook::SwitchToScatterBrush>)
+        .Method("SwitchToFillMode", &SwitchTo<&ColoringBook::SwitchToFillMode>)
         .Method("SwitchToTextureBrush", [](ColoringBook& book, std::shared_ptr<engine::Texture> texture) {
             AsScriptError([&] { book.SwitchToTextureBrush(std::move(texture)); });
         });

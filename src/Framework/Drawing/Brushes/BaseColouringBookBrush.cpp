@@ -13,11 +13,21 @@
 
 namespace Game::Drawing::Brushes {
 
-BaseColouringBookBrush::BaseColouringBookBrush(std::shared_ptr<engine::Texture> shape)
+BaseColouringBookBrush::BaseColouringBookBrush(std::shared_ptr<engine::Texture> shape,
+                                               std::shared_ptr<engine::Shader> shader)
     : MainTextureProp(std::make_shared<TextureProp>("_MainTex", std::move(shape))),
       ColorProp(std::make_shared<Drawing::ColorProp>("_Color", engine::Color(1, 1, 1, 1))),
       StencilProp(std::make_shared<IntProp>("_StencilMask", 0)),
-      VisibleProp(std::make_shared<IntProp>("_Visible", 1)) {}
+      VisibleProp(std::make_shared<IntProp>("_Visible", 1)),
+      shader_(std::move(shader)) {}
+
+void BaseColouringBookBrush::SetProperties(DynamicMesh::PropertyList properties) {
+    properties_ = std::make_shared<const DynamicMesh::PropertyList>(std::move(properties));
+}
+
+DynamicMesh::PropertyList BaseColouringBookBrush::ShapedPaintProperties() const {
+    return {MainTextureProp, ColorProp, StencilProp, VisibleProp};
+}
 
 void BaseColouringBookBrush::SetCanvas(DynamicMesh* canvas) {
     auto* book = dynamic_cast<ColoringBook*>(canvas);
@@ -31,11 +41,16 @@ ColoringBook& BaseColouringBookBrush::Canvas() const {
     return static_cast<ColoringBook&>(*canvas);
 }
 
-ColoringBook& BaseColouringBookBrush::DrawIn(const std::shared_ptr<engine::Shader>& shader,
-                                             const std::shared_ptr<const DynamicMesh::PropertyList>& properties) const {
+ColoringBook& BaseColouringBookBrush::DrawIn() const {
     ColoringBook& book = Canvas();
-    book.SwitchDrawingMode(shader, properties);
+    book.SwitchDrawingMode(shader_, properties_);
     return book;
+}
+
+void BaseColouringBookBrush::EmitTurnedQuad(DynamicMesh& canvas, engine::Vector2 centre, float a, float b, float z) {
+    canvas.EmitQuad(engine::Vector3(centre.x + b, centre.y + a, z), engine::Vector3(centre.x + a, centre.y - b, z),
+                    engine::Vector3(centre.x - a, centre.y + b, z), engine::Vector3(centre.x - b, centre.y - a, z),
+                    engine::Vector3(0, 1), engine::Vector3(1, 1), engine::Vector3(0, 0), engine::Vector3(1, 0));
 }
 
 void BaseColouringBookBrush::SetRadius(float radius) {

@@ -26,7 +26,6 @@ namespace Game::Drawing::Brushes {
 class BaseColouringBookBrush : public IBrush, public IBrushMouseEvents {
 public:
     static constexpr const char* kLuaName = "Game.Drawing.Brushes.BaseColouringBookBrush";
-    explicit BaseColouringBookBrush(std::shared_ptr<engine::Texture> shape);
 
     const std::shared_ptr<TextureProp> MainTextureProp;
     const std::shared_ptr<Drawing::ColorProp> ColorProp;
@@ -48,19 +47,30 @@ public:
     // Throws std::invalid_argument for a negative or non-finite radius.
     void SetRadius(float radius);
     bool Visible() const noexcept { return VisibleProp->Value() == 1; }
+    const std::shared_ptr<engine::Shader>& Shader() const noexcept { return shader_; }
 
     // The child index of the first picture part (skipping "lines") whose 2D
     // collider holds the point; 0 when none does. Throws for a part without one.
     static int CollideWithArtPart(const ColoringBook& drawing, engine::Vector2 touchPos);
 
 protected:
+    BaseColouringBookBrush(std::shared_ptr<engine::Texture> shape, std::shared_ptr<engine::Shader> shader);
+
+    // The tool's own property list, the one its drawing mode names; set by each tool once.
+    void SetProperties(DynamicMesh::PropertyList properties);
+    // The shape, colour, stencil and visibility, in that order.
+    DynamicMesh::PropertyList ShapedPaintProperties() const;
     // The canvas drawn on; throws std::logic_error before one is set or once it is gone.
     ColoringBook& Canvas() const;
     // The canvas, switched to the tool's drawing mode.
-    ColoringBook& DrawIn(const std::shared_ptr<engine::Shader>& shader,
-                         const std::shared_ptr<const DynamicMesh::PropertyList>& properties) const;
+    ColoringBook& DrawIn() const;
+    // The shape turned: its corners at (B, A), (A, -B), (-A, B) and (-B, -A) from the
+    // centre, at depth z, with the shape's corners (0, 1), (1, 1), (0, 0) and (1, 0).
+    static void EmitTurnedQuad(DynamicMesh& canvas, engine::Vector2 centre, float a, float b, float z);
 
 private:
+    std::shared_ptr<engine::Shader> shader_;
+    std::shared_ptr<const DynamicMesh::PropertyList> properties_;
     float radius_ = 0;
     engine::Handle<DynamicMesh> canvas_;  // a ColoringBook
 };

@@ -11,14 +11,13 @@
 namespace Game::Drawing::Brushes {
 
 FillTool::FillTool(std::shared_ptr<engine::Shader> shader)
-    : BaseColouringBookBrush(nullptr),
-      shader_(std::move(shader)),
-      properties_(
-          std::make_shared<DynamicMesh::PropertyList>(DynamicMesh::PropertyList{ColorProp, StencilProp, VisibleProp})) {}
+    : BaseColouringBookBrush(nullptr, std::move(shader)) {
+    SetProperties({ColorProp, StencilProp, VisibleProp});
+}
 
 void FillTool::MouseDown(engine::Vector2 pt) {
     BaseColouringBookBrush::MouseDown(pt);
-    ColoringBook& canvas = DrawIn(shader_, properties_);
+    ColoringBook& canvas = DrawIn();
     const engine::Transform& space = *canvas.transform();
     const int part = StencilMask() >> ColoringBook::MaskShiftLeft;
     engine::Vector3 low(-kOutsideReach, -kOutsideReach, 0);

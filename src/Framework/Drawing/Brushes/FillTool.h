@@ -15,14 +15,11 @@ public:
     static constexpr const char* kLuaName = "Game.Drawing.Brushes.FillTool";
     explicit FillTool(std::shared_ptr<engine::Shader> shader);
 
-    const std::shared_ptr<engine::Shader>& Shader() const noexcept { return shader_; }
     void MouseDown(engine::Vector2 pt) override;
 
 private:
     static constexpr float kOutsideReach = 3000;
 
-    std::shared_ptr<engine::Shader> shader_;
-    std::shared_ptr<const DynamicMesh::PropertyList> properties_;
     engine::Vector3 fillPadding_{5, 5, 0};
 };
 

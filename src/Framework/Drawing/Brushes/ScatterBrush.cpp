@@ -9,13 +9,12 @@
 namespace Game::Drawing::Brushes {
 
 ScatterBrush::ScatterBrush(std::shared_ptr<engine::Texture> shape, std::shared_ptr<engine::Shader> shader)
-    : BaseColouringBookBrush(std::move(shape)),
-      shader_(std::move(shader)),
-      properties_(std::make_shared<DynamicMesh::PropertyList>(
-          DynamicMesh::PropertyList{MainTextureProp, ColorProp, StencilProp, VisibleProp})) {}
+    : BaseColouringBookBrush(std::move(shape), std::move(shader)) {
+    SetProperties(ShapedPaintProperties());
+}
 
 void ScatterBrush::Plot(engine::Vector2 pos) {
-    ColoringBook& canvas = DrawIn(shader_, properties_);
+    ColoringBook& canvas = DrawIn();
     const float r = Radius();
     for (int stamp = 0; stamp < kStampsPerPlot; ++stamp) {
         const double offset = random_.NextDouble();
@@ -30,9 +29,7 @@ void ScatterBrush::Plot(engine::Vector2 pos) {
         const float a = s * static_cast<float>(std::cos(turn));
         const float b = s * static_cast<float>(std::sin(turn));
         const float z = static_cast<float>(0.3 + 0.7 * depth);
-        canvas.EmitQuad(engine::Vector3(c.x + b, c.y + a, z), engine::Vector3(c.x + a, c.y - b, z),
-                        engine::Vector3(c.x - a, c.y + b, z), engine::Vector3(c.x - b, c.y - a, z),
-                        engine::Vector3(0, 1), engine::Vector3(1, 1), engine::Vector3(0, 0), engine::Vector3(1, 0));
+        EmitTurnedQuad(canvas, c, a, b, z);
     }
 }
 

@@ -21,14 +21,11 @@ public:
     float MinPlotPerc = 0.5f;
     float MaxPlotPerc = 2.0f;
 
-    const std::shared_ptr<engine::Shader>& Shader() const noexcept { return shader_; }
     int MinDistBetweenPlots() const override { return 15; }
     void Plot(engine::Vector2 pos) override;
     void SetRandom(BrushRandom random) { random_ = std::move(random); }
 
 private:
-    std::shared_ptr<engine::Shader> shader_;
-    std::shared_ptr<const DynamicMesh::PropertyList> properties_;
     BrushRandom random_;
 };
 

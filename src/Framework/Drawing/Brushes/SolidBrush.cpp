@@ -7,14 +7,13 @@
 namespace Game::Drawing::Brushes {
 
 SolidBrush::SolidBrush(std::shared_ptr<engine::Texture> shape, std::shared_ptr<engine::Shader> shader)
-    : BaseColouringBookBrush(std::move(shape)),
-      shader_(std::move(shader)),
-      properties_(std::make_shared<DynamicMesh::PropertyList>(
-          DynamicMesh::PropertyList{MainTextureProp, ColorProp, StencilProp, VisibleProp})) {}
+    : BaseColouringBookBrush(std::move(shape), std::move(shader)) {
+    SetProperties(ShapedPaintProperties());
+}
 
 void SolidBrush::Plot(engine::Vector2 pt) {
     const float r = Radius();
-    DrawIn(shader_, properties_).EmitQuad(engine::Vector2(pt.x - r, pt.y - r), engine::Vector2(pt.x + r, pt.y + r));
+    DrawIn().EmitQuad(engine::Vector2(pt.x - r, pt.y - r), engine::Vector2(pt.x + r, pt.y + r));
 }
 
 }  // namespace Game::Drawing::Brushes

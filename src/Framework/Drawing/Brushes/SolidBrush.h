@@ -14,13 +14,8 @@ public:
     static constexpr const char* kLuaName = "Game.Drawing.Brushes.SolidBrush";
     SolidBrush(std::shared_ptr<engine::Texture> shape, std::shared_ptr<engine::Shader> shader);
 
-    const std::shared_ptr<engine::Shader>& Shader() const noexcept { return shader_; }
     int MinDistBetweenPlots() const override { return 10; }
     void Plot(engine::Vector2 pt) override;
-
-private:
-    std::shared_ptr<engine::Shader> shader_;
-    std::shared_ptr<const DynamicMesh::PropertyList> properties_;
 };
 
 }  // namespace Game::Drawing::Brushes

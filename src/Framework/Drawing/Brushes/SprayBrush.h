@@ -15,14 +15,11 @@ public:
     static constexpr const char* kLuaName = "Game.Drawing.Brushes.SprayBrush";
     SprayBrush(std::shared_ptr<engine::Texture> shape, std::shared_ptr<engine::Shader> shader);
 
-    const std::shared_ptr<engine::Shader>& Shader() const noexcept { return shader_; }
     int MinDistBetweenPlots() const override { return 15; }
     void Plot(engine::Vector2 pt) override;
     void SetRandom(BrushRandom random) { random_ = std::move(random); }
 
 private:
-    std::shared_ptr<engine::Shader> shader_;
-    std::shared_ptr<const DynamicMesh::PropertyList> properties_;
     BrushRandom random_;
 };
 

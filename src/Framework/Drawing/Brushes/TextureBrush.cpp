@@ -23,16 +23,15 @@ engine::Vector4 RepeatsOnScreen() {
 
 TextureBrush::TextureBrush(std::shared_ptr<engine::Texture> shape, std::shared_ptr<engine::Texture> pattern,
                            std::shared_ptr<engine::Shader> shader)
-    : BaseColouringBookBrush(std::move(shape)),
+    : BaseColouringBookBrush(std::move(shape), std::move(shader)),
       FillTextureProp(std::make_shared<TextureProp>("_FillText", std::move(pattern))),
-      UVFactorProp(std::make_shared<VectorProp>("_UVFactor", RepeatsOnScreen())),
-      shader_(std::move(shader)),
-      properties_(std::make_shared<DynamicMesh::PropertyList>(DynamicMesh::PropertyList{
-          MainTextureProp, FillTextureProp, ColorProp, UVFactorProp, StencilProp, VisibleProp})) {}
+      UVFactorProp(std::make_shared<VectorProp>("_UVFactor", RepeatsOnScreen())) {
+    SetProperties({MainTextureProp, FillTextureProp, ColorProp, UVFactorProp, StencilProp, VisibleProp});
+}
 
 void TextureBrush::Plot(engine::Vector2 pt) {
     const float r = Radius();
-    DrawIn(shader_, properties_).EmitQuad(engine::Vector2(pt.x - r, pt.y - r), engine::Vector2(pt.x + r, pt.y + r));
+    DrawIn().EmitQuad(engine::Vector2(pt.x - r, pt.y - r), engine::Vector2(pt.x + r, pt.y + r));
 }
 
 }  // namespace Game::Drawing::Brushes

@@ -28,13 +28,8 @@ public:
     engine::Vector4 UVFactor() const noexcept { return UVFactorProp->Value(); }
     void SetUVFactor(engine::Vector4 factor) { UVFactorProp->SetValue(factor); }
 
-    const std::shared_ptr<engine::Shader>& Shader() const noexcept { return shader_; }
     int MinDistBetweenPlots() const override { return 10; }
     void Plot(engine::Vector2 pt) override;
-
-private:
-    std::shared_ptr<engine::Shader> shader_;
-    std::shared_ptr<const DynamicMesh::PropertyList> properties_;
 };
 
 }  // namespace Game::Drawing::Brushes
