@@ -1,6 +1,9 @@
 #include "Framework/Drawing/BaseDrawing.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -12,6 +15,7 @@
 #include "platform/engine/frame/Time.h"
 #include "platform/engine/scene/Transform.h"
 #include "platform/engine/ui/EventSystem.h"
+#include "platform/gfx/ImageCodec.h"
 #include "platform/http/MediaDownloader.h"
 
 namespace Game::Drawing {
@@ -22,16 +26,25 @@ constexpr float kSamePointSquared = 1e-10f;
 
 bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
-// Web addresses as they are; files, named by path or by file URI, only inside
-// the application's folders.
-std::string ToUri(const std::string& path) {
-    if (StartsWith(path, "http://") || StartsWith(path, "https://")) return path;
+bool IsWebAddress(const std::string& path) { return StartsWith(path, "http://") || StartsWith(path, "https://"); }
+
+// A file, named by path or by file address, inside the application's folders.
+std::filesystem::path FileOf(const std::string& path) {
     constexpr std::string_view kFileScheme = "file://";
-    if (StartsWith(path, kFileScheme)) {
-        return std::string(kFileScheme) + OrvexGames::ScriptFileAccess::ToRead(path.substr(kFileScheme.size())).string();
-    }
+    if (StartsWith(path, kFileScheme)) return OrvexGames::ScriptFileAccess::ToRead(path.substr(kFileScheme.size()));
     if (path.find("://") != std::string::npos) throw std::invalid_argument("Load: not a file or web address: " + path);
-    return std::string(kFileScheme) + OrvexGames::ScriptFileAccess::ToRead(path).string();
+    return OrvexGames::ScriptFileAccess::ToRead(path);
+}
+
+// The image of a file, as a download of it would end; its size is checked before it is decoded.
+http::MediaResponse<engine::Texture2D> ReadImage(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return {http::HttpResult::ConnectionError, "Cannot read " + file.string(), nullptr};
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string error;
+    auto image = gfx::ImageCodec::Decode(bytes, error);
+    if (!image) return {http::HttpResult::DataProcessingError, std::move(error), nullptr};
+    return {http::HttpResult::Success, {}, std::move(image)};
 }
 
 }  // namespace
@@ -156,10 +169,15 @@ void BaseDrawing::Load(const std::string& path) {
     StartRoutine(engine::Routine::FromSteps([this, path, response, started]() mutable {
         if (!started) {
             started = true;
+            // Files are read here: the HTTP client fetches web addresses only.
+            if (!IsWebAddress(path)) {
+                *response = ReadImage(FileOf(path));
+                return engine::Wait::NextFrame();
+            }
             http::MediaDownloader* downloader = http::MediaDownloader::Installed();
             if (downloader == nullptr) throw std::logic_error("Load: there is no downloader for textures");
             // The routine may be gone when the download ends; the response outlives it.
-            downloader->GetTexture(ToUri(path), [response](http::MediaResponse<engine::Texture2D> done) {
+            downloader->GetTexture(path, [response](http::MediaResponse<engine::Texture2D> done) {
                 *response = std::move(done);
             });
             return engine::Wait::Until([response] { return response->has_value(); });

@@ -36,9 +36,9 @@ public:
     // Back to the newest undo snapshot, which is used up; nothing without one.
     void Undo();
     bool IsUndoBufferEmpty() const noexcept { return undoBuffer_.empty(); }
-    // Appends the image at `path` (a URL, or a file in the application's
-    // folders) as a background quad once it has downloaded; failures are
-    // silent, a path that names no allowed file is logged.
+    // Appends the image at `path` (a web address, or a file in the
+    // application's folders) as a background quad on a later frame; failures
+    // are silent, a path that names no allowed file is logged.
     void Load(const std::string& path);
     // Empties the undo buffer too.
     void Clear() override;

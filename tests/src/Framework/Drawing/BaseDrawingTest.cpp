@@ -257,12 +257,10 @@ protected:
 };
 
 TEST_F(BaseDrawingLoadTest, ALoadedImageBecomesAnOwnedBackgroundQuad) {
-    const std::string file = (data.Path() / "page.png").string();
     canvas.Load("https://example.org/page.png");
-    canvas.Load(file);
+    canvas.Load("https://example.org/other.png");
     ASSERT_EQ(downloads.requested.size(), 2u);
     EXPECT_EQ(downloads.requested[0], "https://example.org/page.png");
-    EXPECT_EQ(downloads.requested[1].rfind("file://", 0), 0u);
     const auto page = ColoringBookScene::Solid(engine::Color::blue(), 8);
     downloads.Finish(downloads.requested[1], page);
     EXPECT_TRUE(canvas.batches().empty());  // the routine takes it on its next step
@@ -288,6 +286,23 @@ TEST_F(BaseDrawingLoadTest, APathOutsideTheApplicationsFoldersIsLoggedAndNothing
     EXPECT_EQ(log.Entries().size(), 3u);
     EXPECT_NE(log.Entries().back().text.find("Load: not a file or web address: ftp://example.org/page.png"),
               std::string::npos);
+}
+
+// Files are read without a download; the image's size is checked before it is decoded.
+TEST_F(BaseDrawingLoadTest, ALoadedFileBecomesTheBackgroundUnlessItsImageIsTooLargeOrMissing) {
+    std::string png = gfx::ImageCodec::EncodePng(*ColoringBookScene::Solid(engine::Color::green(), 2));
+    const std::string fits = data.Write("fits.png", png);
+    png[18] = '\x7f';  // the header's width: 2 becomes 32,514 pixels
+    const std::string huge = data.Write("huge.png", png);
+    canvas.Load(huge);
+    canvas.Load("file://" + fits);
+    canvas.Load((data.Path() / "missing.png").string());
+    EXPECT_TRUE(canvas.batches().empty());
+    scene.Frame();
+    ASSERT_EQ(canvas.batches().size(), 1u);
+    EXPECT_EQ(canvas.backgroundTexture()->width(), 2);
+    EXPECT_TRUE(downloads.requested.empty());
+    EXPECT_TRUE(log.Entries().empty());
 }
 
 }  // namespace
