@@ -233,20 +233,20 @@ TEST_F(ColoringBookPixelTest, UndoRestoresThePixelsOfTheSnapshot) {
 TEST_F(ColoringBookPixelTest, EachBrushLeavesItsMark) {
     struct Case {
         const char* name;
-        void (ColoringBook::*use)(std::optional<Color>);
+        void (*use)(ColoringBook&);
         float halfWidth;  // of the square (or diamond) painted around the press
         bool diamond;
     };
     const Case cases[] = {
-        {"solid", &ColoringBook::SwitchToSolidBrush, 3, false},
-        {"spray", &ColoringBook::SwitchToSprayBrush, 4.5f, true},     // corners 1.5 R away
-        {"scatter", &ColoringBook::SwitchToScatterBrush, 1.5f, true},  // five stamps of 0.5 R
+        {"solid", [](ColoringBook& b) { b.SwitchToSolidBrush(Color::red()); }, 3, false},
+        {"spray", [](ColoringBook& b) { b.SwitchToSprayBrush(Color::red()); }, 4.5f, true},  // corners 1.5 R away
+        {"scatter", [](ColoringBook& b) { b.SwitchToScatterBrush(Color::red()); }, 1.5f, true},  // five stamps of 0.5 R
     };
     book.SprayBrush->SetRandom(Game::Drawing::Brushes::BrushRandom([] { return 0.0; }));
     book.ScatterBrush->SetRandom(Game::Drawing::Brushes::BrushRandom([] { return 0.0; }));
     for (const Case& c : cases) {
         book.Clear();
-        (book.*c.use)(Color::red());
+        c.use(book);
         scene.Stroke({{1, 0}});
         const auto picture = scene.Screenshot();
         ASSERT_TRUE(picture) << c.name;
