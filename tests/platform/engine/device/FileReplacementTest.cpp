@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -15,13 +14,6 @@ namespace {
 namespace fs = std::filesystem;
 using engine::FileReplacement;
 
-std::string Text(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 class FileReplacementTest : public ::testing::Test {
 protected:
     testing_support::TemporaryFolder folder;
@@ -31,7 +23,7 @@ protected:
 
 TEST_F(FileReplacementTest, TheBytesOrWhatTheWriterWritesReplaceTheTargetThroughTheTemporaryFile) {
     EXPECT_FALSE(FileReplacement::Write(target, ".saving", std::string("new\0bytes", 9)));
-    EXPECT_EQ(Text(target), std::string("new\0bytes", 9));
+    EXPECT_EQ(folder.Read("kept.txt"), std::string("new\0bytes", 9));
 
     fs::path written;
     EXPECT_FALSE(FileReplacement::Write(target, ".saving", [&written](const fs::path& path) {
@@ -40,12 +32,12 @@ TEST_F(FileReplacementTest, TheBytesOrWhatTheWriterWritesReplaceTheTargetThrough
         return std::error_code();
     }));
     EXPECT_EQ(written, temporary);
-    EXPECT_EQ(Text(target), "from the writer");
+    EXPECT_EQ(folder.Read("kept.txt"), "from the writer");
     EXPECT_FALSE(fs::exists(temporary));
 
     const fs::path fresh = folder.Path() / "fresh.txt";
     EXPECT_FALSE(FileReplacement::Write(fresh, ".part", "made"));
-    EXPECT_EQ(Text(fresh), "made");
+    EXPECT_EQ(folder.Read("fresh.txt"), "made");
 }
 
 TEST_F(FileReplacementTest, AFailedStepKeepsTheOldFileRemovesTheTemporaryOneAndSaysWhichStepAndWhy) {
@@ -79,7 +71,7 @@ TEST_F(FileReplacementTest, AFailedStepKeepsTheOldFileRemovesTheTemporaryOneAndS
                                         }),
                  std::runtime_error);
 
-    EXPECT_EQ(Text(target), "old");
+    EXPECT_EQ(folder.Read("kept.txt"), "old");
     EXPECT_FALSE(fs::exists(temporary));
 }
 
