@@ -6,11 +6,11 @@
 
 #include <string>
 
-#include "Framework/Lua/ContentSeam.h"
 #include "Framework/Lua/LuaMap.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/lua/Errors.h"
 #include "platform/lua/State.h"
+#include "tests/support/ShellContentSeam.h"
 
 namespace {
 
@@ -26,37 +26,11 @@ std::string TemplateOf50() {
     return text + "]}";
 }
 
-// The script functions' way to the world's content.
-class BenchSeam final : public OrvexGames::ContentSeam {
-public:
-    explicit BenchSeam(content::ContentSystem& content) : content_(content) { Install(this); }
-    ~BenchSeam() override { Install(nullptr); }
-    std::shared_ptr<content::TextOperation> LoadText(const std::string& key) override { return content_.LoadText(key); }
-    std::shared_ptr<content::TemplateOperation> LoadTemplate(const std::string& key) override {
-        return content_.LoadTemplate(key);
-    }
-    content::ContentSystem& Content() override { return content_; }
-    bool IsAssetProvided(std::string_view key) override { return content_.HasKey(key); }
-    void RegisterPendingDownload(const std::shared_ptr<content::Operation>&) override {}
-    int TrackPendingRequest() override { return 0; }
-    void EndPendingRequest(int) override {}
-    http::HttpClient& Http() override { return content_.Http(); }
-    std::shared_ptr<content::MixerOperation> LoadMixer(const std::string& key) override {
-        return content_.LoadMixer(key);
-    }
-    std::shared_ptr<content::SoundListOperation> LoadSoundList(const std::string& key) override {
-        return content_.LoadSoundList(key);
-    }
-
-private:
-    content::ContentSystem& content_;
-};
-
 bench_support::ViewsWorld World() { return bench_support::ViewsWorld("native-shell-bench-prefabs", {{"prefab", TemplateOf50()}}); }
 
 void BM_InstantiatePrefabFromLua(benchmark::State& state) {
     auto world = World();
-    BenchSeam seam(world.Content());
+    testing_support::ShellContentSeam seam(world.Content());
     lua_State* L = LuaMap::Lua();
     lua::Compile(L, "PreloadPrefabs('prefab') return function() ReleasePrefab(InstantiatePrefab('prefab')) end", "bench");
     lua::ProtectedCall(L, 0, 1);

@@ -25,7 +25,7 @@ platform_layer(http CURL::libcurl platform_gfx platform_engine)
 platform_layer(content platform_engine platform_gfx platform_http nlohmann_json::nlohmann_json)
 platform_layer(gfx platform_engine PkgConfig::STB)
 platform_layer(tween platform_engine)
-platform_layer(services platform_engine nlohmann_json::nlohmann_json PkgConfig::STB PkgConfig::ZXING)
+platform_layer(services platform_engine platform_gfx nlohmann_json::nlohmann_json PkgConfig::ZXING)
 
 add_library(platform INTERFACE)
 target_link_libraries(platform INTERFACE

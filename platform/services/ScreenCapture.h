@@ -16,7 +16,8 @@ public:
     static Script& Answers();
 
     // The screen's pixels, width x height, as a PNG file of 8-bit RGB without
-    // alpha; std::invalid_argument for a size without pixels.
+    // alpha; std::invalid_argument for a size without pixels or one that no
+    // texture may have (engine::Texture2D::IsAllowedSize).
     static std::string ReadScreenAsPng(int width, int height);
 };
 

@@ -111,22 +111,6 @@ content::ContentSystem& Main::ContentSystem() {
     return *contentSystem_;
 }
 
-std::shared_ptr<content::TextOperation> Main::LoadText(const std::string& address) {
-    return ContentSystem().LoadText(address);
-}
-
-std::shared_ptr<content::TemplateOperation> Main::LoadTemplate(const std::string& address) {
-    return ContentSystem().LoadTemplate(address);
-}
-
-std::shared_ptr<content::MixerOperation> Main::LoadMixer(const std::string& address) {
-    return ContentSystem().LoadMixer(address);
-}
-
-std::shared_ptr<content::SoundListOperation> Main::LoadSoundList(const std::string& address) {
-    return ContentSystem().LoadSoundList(address);
-}
-
 bool Main::IsAssetProvided(std::string_view key) {
     return contentSystem_ != nullptr && contentSystem_->HasKey(key);
 }

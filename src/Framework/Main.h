@@ -30,13 +30,9 @@ public:
     static void SetContentSystem(content::ContentSystem* system) { contentSystem_ = system; }
     static content::ContentSystem& ContentSystem();
 
-    std::shared_ptr<content::TextOperation> LoadText(const std::string& address) override;
-    std::shared_ptr<content::TemplateOperation> LoadTemplate(const std::string& address) override;
-    std::shared_ptr<content::MixerOperation> LoadMixer(const std::string& address) override;
-    std::shared_ptr<content::SoundListOperation> LoadSoundList(const std::string& address) override;
-    // Whether a loaded catalog lists `key`.
-    bool IsAssetProvided(std::string_view key) override;
     content::ContentSystem& Content() override { return ContentSystem(); }
+    // Whether a loaded catalog lists `key`; false without a content system.
+    bool IsAssetProvided(std::string_view key) override;
     // Hands an asynchronous asset operation to the loading-progress tracker.
     void RegisterPendingDownload(const std::shared_ptr<content::Operation>& operation) override;
     // Brackets a web request for the loading-progress tracker.
@@ -44,7 +40,6 @@ public:
     static void RemovePendingRequest(int handle);
     int TrackPendingRequest() override { return AddPendingRequest(); }
     void EndPendingRequest(int handle) override { RemovePendingRequest(handle); }
-    http::HttpClient& Http() override { return ContentSystem().Http(); }
 
     orvex::Framework::Debug::StickyLogger* stickyLogger() const { return stickyLogger_.get(); }
     OrvexGames::LoadingProgress* loadingProgress() const { return loadingProgress_.get(); }

@@ -28,7 +28,7 @@ std::unordered_set<int> copies;
 const KeyListLoad& Preloading() {
     static const KeyListLoad load(
         "PreloadPrefabs",
-        [](const std::string& key) -> KeyListLoad::Handle { return ContentSeam::Installed().LoadTemplate(key); },
+        [](const std::string& key) -> KeyListLoad::Handle { return ContentSeam::Installed().Content().LoadTemplate(key); },
         nullptr);
     return load;
 }

@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <system_error>
 
 #include "Framework/EngineLua/device/ScriptFileAccess.h"
 #include "Framework/EngineLua/resources/ResourcesLua.h"
 #include "Framework/Lua/LuaMap.h"
+#include "platform/engine/device/FileReplacement.h"
 #include "platform/engine/resources/Texture2D.h"
 #include "platform/gfx/ImageCodec.h"
 #include "platform/gfx/TextureScale.h"
@@ -137,24 +137,9 @@ lua::RawResult ScriptTextures::ResizeTexture(lua::CallContext& context) {
 void ScriptTextures::SaveTextureAsPNG(const std::shared_ptr<engine::Texture2D>& texture, const std::string& path) {
     const std::string png = gfx::ImageCodec::EncodePng(Live(texture, "SaveTextureAsPNG"));
     const fs::path file = ScriptFileAccess::ToWrite(path);
-    // A reader never sees half a file, and a failed write leaves the old one.
-    fs::path partial = file;
-    partial += ".partial";
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out.write(png.data(), static_cast<std::streamsize>(png.size()));
-        out.close();
-        if (!out) {
-            std::error_code ignored;
-            fs::remove(partial, ignored);
-            throw lua::ScriptError("SaveTextureAsPNG: could not write " + path);
-        }
-    }
-    std::error_code failed;
-    fs::rename(partial, file, failed);
-    if (failed) {
-        std::error_code ignored;
-        fs::remove(partial, ignored);
-        throw lua::ScriptError("SaveTextureAsPNG: could not write " + path + ": " + failed.message());
-    }
+    const auto failure = engine::FileReplacement::Write(file, ".partial", png);
+    if (!failure) return;
+    std::string message = "SaveTextureAsPNG: could not write " + path;
+    if (failure->step == engine::FileReplacement::Step::Rename) message += ": " + failure->reason.message();
+    throw lua::ScriptError(message);
 }

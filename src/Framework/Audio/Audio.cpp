@@ -55,7 +55,7 @@ engine::Routine Audio::Init() {
 engine::Routine Audio::LoadSoundModels(std::string path) { return SoundBank::LoadSoundModels(std::move(path)); }
 
 engine::Routine Audio::LoadMasterMixer() {
-    std::shared_ptr<content::MixerOperation> load = ContentSeam::Installed().LoadMixer(kMixerAddress);
+    std::shared_ptr<content::MixerOperation> load = ContentSeam::Installed().Content().LoadMixer(kMixerAddress);
     ContentSeam::Installed().RegisterPendingDownload(load);
     co_await std::shared_ptr<content::Operation>(load);
     mixer = load->Result() != nullptr ? load->Result()->mixer : nullptr;

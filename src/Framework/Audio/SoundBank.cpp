@@ -74,7 +74,7 @@ void SoundBank::RegisterTemplateKind() {
 engine::Routine SoundBank::LoadSoundModels(std::string path) {
     if (LoadedSoundLists().contains(path)) co_return;
     RegisterTemplateKind();
-    std::shared_ptr<content::SoundListOperation> load = ContentSeam::Installed().LoadSoundList(path);
+    std::shared_ptr<content::SoundListOperation> load = ContentSeam::Installed().Content().LoadSoundList(path);
     ContentSeam::Installed().RegisterPendingDownload(load);
     co_await std::shared_ptr<content::Operation>(load);
     // Two loads of one path may run at once; only the first to end adds the entries.

@@ -9,20 +9,16 @@ namespace orvex::Framework::Graphics {
 namespace {
 struct AudioMedia {
     using Media = engine::AudioClip;
+    using Face = UrlAudioCache;
     static constexpr const char* kName = "UrlAudioCache";
     static constexpr const char* kReleaseName = "ReleaseAudio";
+    static constexpr auto kDownload = &http::MediaDownloader::GetAudioClip;
 
-    static void Download(http::MediaDownloader& downloader, const std::string& url,
-                         http::MediaDownloader::AudioClipCompletion completion) {
-        downloader.GetAudioClip(url, std::move(completion));
-    }
     static std::int64_t SizeOf(const Media& clip) {
         return static_cast<std::int64_t>(clip.samples()) * clip.channels() * 2;
     }
-    static void Prepare(Media&) {}
 };
 using Cache = UrlMediaCache<AudioMedia>;
-static_assert(Cache::MAX_PARALLEL_LOADING == UrlAudioCache::MAX_PARALLEL_LOADING);
 }  // namespace
 
 void UrlAudioCache::Init() { Cache::Init(); }

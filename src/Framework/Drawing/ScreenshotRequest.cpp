@@ -2,13 +2,11 @@
 
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <string>
-#include <system_error>
 #include <utility>
 
+#include "platform/engine/device/FileReplacement.h"
 #include "platform/engine/resources/Texture2D.h"
 #include "platform/gfx/ImageCodec.h"
 #include "platform/gfx/TextureScale.h"
@@ -17,32 +15,14 @@ namespace Game::Drawing {
 
 namespace {
 
-namespace fs = std::filesystem;
-
 bool IsAllowedSide(int side) { return side == -1 || (side > 0 && side <= ScreenshotRequest::kMaxSide); }
 
-// Writes beside the file and renames, so a failed write never leaves half a file.
 void WriteFile(const std::string& path, const std::string& bytes) {
-    const fs::path target(path);
-    fs::path temporary = target;
-    temporary += ".saving";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (out) out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (out) out.close();
-        if (!out) {
-            std::error_code ignored;
-            fs::remove(temporary, ignored);
-            throw std::runtime_error("Cannot write the screenshot to " + path);
-        }
-    }
-    std::error_code error;
-    fs::rename(temporary, target, error);
-    if (error) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        throw std::runtime_error("Cannot write the screenshot to " + path + ": " + error.message());
-    }
+    const auto failure = engine::FileReplacement::Write(path, ".saving", bytes);
+    if (!failure) return;
+    std::string message = "Cannot write the screenshot to " + path;
+    if (failure->step == engine::FileReplacement::Step::Rename) message += ": " + failure->reason.message();
+    throw std::runtime_error(message);
 }
 
 }  // namespace

@@ -24,10 +24,11 @@ namespace orvex::Framework::Graphics {
 
 // The one design of the URL media caches, for the medium that Traits describes:
 //   Media                       the medium's type, with Destroy()
+//   Face                        the class the cache serves, with MAX_PARALLEL_LOADING
 //   kName, kReleaseName         names for log lines: the cache and its release function
-//   Download(downloader, url, completion)
+//   kDownload                   the MediaDownloader function that downloads the medium
 //   SizeOf(media)               estimated bytes in memory
-//   Prepare(media)              what a newly downloaded medium needs before it is shared
+//   Prepare(media), optional    what a newly downloaded medium needs before it is shared
 //
 // The cache owns what it downloaded; requesters hold counted references. At most
 // MAX_PARALLEL_LOADING downloads run at a time and further requests wait in a queue. A
@@ -39,7 +40,7 @@ class UrlMediaCache {
 public:
     using Media = typename Traits::Media;
     using Handler = MediaLoadHandler<Media>;
-    static constexpr int MAX_PARALLEL_LOADING = 3;
+    static constexpr int MAX_PARALLEL_LOADING = Traits::Face::MAX_PARALLEL_LOADING;
     static constexpr double kFirstRetryDelay = 0.5;
     static constexpr double kLongestRetryDelay = 30;
     // Low memory frees at least this much when there is that much to free.
@@ -156,7 +157,7 @@ private:
         if (downloader == nullptr) throw std::logic_error(std::string(Traits::kName) + ": no media downloader");
         State& state = *state_;
         ++state.loading;
-        Traits::Download(*downloader, handler->Url(), [handler](http::MediaResponse<Media> response) {
+        (downloader->*Traits::kDownload)(handler->Url(), [handler](http::MediaResponse<Media> response) {
             if (response.result == http::HttpResult::Success && response.media) {
                 Succeeded(handler->Url(), std::move(response.media));
             } else {
@@ -167,7 +168,7 @@ private:
 
     static void Succeeded(const std::string& url, std::shared_ptr<Media> medium) {
         State& state = *state_;
-        Traits::Prepare(*medium);
+        if constexpr (requires { Traits::Prepare(*medium); }) Traits::Prepare(*medium);
         state.media[url] = medium;
         state.statuses.insert_or_assign(medium.get(), MediaCacheStatus(url, Traits::SizeOf(*medium)));
         state.failures.erase(url);

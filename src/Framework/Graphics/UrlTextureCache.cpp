@@ -9,13 +9,11 @@ namespace orvex::Framework::Graphics {
 namespace {
 struct TextureMedia {
     using Media = engine::Texture2D;
+    using Face = UrlTextureCache;
     static constexpr const char* kName = "UrlTextureCache";
     static constexpr const char* kReleaseName = "ReleaseTexture";
+    static constexpr auto kDownload = &http::MediaDownloader::GetTexture;
 
-    static void Download(http::MediaDownloader& downloader, const std::string& url,
-                         http::MediaDownloader::TextureCompletion completion) {
-        downloader.GetTexture(url, std::move(completion));
-    }
     static std::int64_t SizeOf(const Media& texture) {
         return static_cast<std::int64_t>(texture.width()) * texture.height() * 4;
     }
@@ -23,7 +21,6 @@ struct TextureMedia {
     static void Prepare(Media& texture) { texture.SetRequestedMipmapLevel(texture.mipmapCount() - 1); }
 };
 using Cache = UrlMediaCache<TextureMedia>;
-static_assert(Cache::MAX_PARALLEL_LOADING == UrlTextureCache::MAX_PARALLEL_LOADING);
 }  // namespace
 
 void UrlTextureCache::Init() { Cache::Init(); }

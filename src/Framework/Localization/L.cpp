@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/device/Application.h"
+#include "platform/engine/device/FileReplacement.h"
 #include "platform/engine/frame/Log.h"
 #include "platform/engine/resources/Resources.h"
 #include "platform/engine/resources/TextAsset.h"
@@ -62,14 +63,10 @@ std::string L::ReadFile(const std::string& path) {
 }
 
 void L::WriteFile(const std::string& path, const std::string& text) {
-    const std::string temporary = path + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.close();
-        if (!out) throw std::runtime_error("Could not write " + path);
-    }
-    fs::rename(temporary, path);
+    const auto failure = engine::FileReplacement::Write(path, ".tmp", text);
+    if (!failure) return;
+    if (failure->step == engine::FileReplacement::Step::Write) throw std::runtime_error("Could not write " + path);
+    throw fs::filesystem_error("cannot rename", failure->temporary, path, failure->reason);
 }
 
 void L::Init() {

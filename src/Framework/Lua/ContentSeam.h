@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 #include <string_view>
 
 #include "platform/content/ContentSystem.h"
@@ -16,25 +15,18 @@ class ContentSeam {
 public:
     virtual ~ContentSeam() = default;
 
-    // The text asset at the address; throws when there is no content to load from.
-    virtual std::shared_ptr<content::TextOperation> LoadText(const std::string& address) = 0;
-    // The template asset at the address; throws when there is no content to load from.
-    virtual std::shared_ptr<content::TemplateOperation> LoadTemplate(const std::string& address) = 0;
-    // The content system itself, for the script functions that load scenes, sprites and
-    // instances; throws when there is none.
+    // The content system the shell loads from (texts, templates, scenes, sprites,
+    // instances, mixers and sound lists), with the HTTP client that web requests share;
+    // throws when there is none.
     virtual content::ContentSystem& Content() = 0;
-    // The mixer and the sound list at the address; throw the same way.
-    virtual std::shared_ptr<content::MixerOperation> LoadMixer(const std::string& address) = 0;
-    virtual std::shared_ptr<content::SoundListOperation> LoadSoundList(const std::string& address) = 0;
     // Whether a loaded catalog lists the key.
-    virtual bool IsAssetProvided(std::string_view key) = 0;
-    // Hands an asynchronous content operation to whoever tracks the loading progress.
-    virtual void RegisterPendingDownload(const std::shared_ptr<content::Operation>& operation) = 0;
+    virtual bool IsAssetProvided(std::string_view key) { return Content().HasKey(key); }
+    // Hands an asynchronous content operation to whoever tracks the loading progress;
+    // by default nobody does.
+    virtual void RegisterPendingDownload(const std::shared_ptr<content::Operation>&) {}
     // Brackets a web request for whoever tracks the loading progress: the handle to end it with.
-    virtual int TrackPendingRequest() = 0;
-    virtual void EndPendingRequest(int handle) = 0;
-    // The HTTP client of the content, which web requests share.
-    virtual http::HttpClient& Http() = 0;
+    virtual int TrackPendingRequest() { return 0; }
+    virtual void EndPendingRequest(int) {}
 
     // Null takes the installed one out.
     static void Install(ContentSeam* seam);

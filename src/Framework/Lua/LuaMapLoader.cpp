@@ -54,7 +54,7 @@ void LoadTexts(const std::vector<std::string>& addresses, TextsCallback onAll) {
         const std::string& address = addresses[i];
         std::shared_ptr<content::TextOperation> load;
         try {
-            load = ContentSeam::Installed().LoadText(address);
+            load = ContentSeam::Installed().Content().LoadText(address);
         } catch (const std::exception&) {
             throw lua::ScriptError(FailedToLoad(address));
         }
@@ -127,15 +127,15 @@ void LuaMap::LoadLuaAsync(const std::optional<std::string>& baseAddress,
     std::string address = mainAddress;
     std::string compileBase = base;
     std::string unresolved = "Couldn't resolve " + *path + ". Tried at '" + mainAddress + "'";
-    ContentSeam& content = ContentSeam::Installed();
-    if (!content.IsAssetProvided(mainAddress)) {
+    ContentSeam& seam = ContentSeam::Installed();
+    if (!seam.IsAssetProvided(mainAddress)) {
         if (base == scriptRoot) throw lua::ScriptError(unresolved);
         address = scriptRoot + "/Lua/" + *path + ".lua";
         compileBase = scriptRoot;
         unresolved += " and '" + address + "'";
     }
-    auto load = content.LoadText(address);
-    content.RegisterPendingDownload(load);
+    auto load = seam.Content().LoadText(address);
+    seam.RegisterPendingDownload(load);
     load->OnCompleted([unresolved, compileBase, path = *path,
                        onCompleted = std::move(onCompleted)](content::Operation& done) {
         InCompletion([&] {

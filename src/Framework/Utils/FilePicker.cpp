@@ -5,6 +5,7 @@
 
 #include "Framework/Lua/LuaMap.h"
 #include "platform/engine/device/Application.h"
+#include "platform/engine/device/FileReplacement.h"
 #include "platform/engine/frame/Log.h"
 #include "platform/services/CrashReporter.h"
 #include "platform/services/DocumentPicker.h"
@@ -65,8 +66,24 @@ void FilePicker::Pick(const lua::Ref& onSelect, const lua::Ref& onCancel) {
     CopyPicked(*picked, onSelect, onCancel);
 }
 
-// The copy is written beside its place and then renamed, so that a failed
-// copy leaves the previous one; picking the copy itself keeps it.
+namespace {
+// A failed copy leaves the previous one. Throws as the standard library's copy and rename do.
+void Copy(const fs::path& source, const fs::path& destination) {
+    const auto failure =
+        engine::FileReplacement::Write(destination, ".part", [&source](const fs::path& part) {
+            std::error_code error;
+            fs::copy_file(source, part, fs::copy_options::overwrite_existing, error);
+            return error;
+        });
+    if (!failure) return;
+    if (failure->step == engine::FileReplacement::Step::Write) {
+        throw fs::filesystem_error("cannot copy file", source, failure->temporary, failure->reason);
+    }
+    throw fs::filesystem_error("cannot rename", failure->temporary, destination, failure->reason);
+}
+}  // namespace
+
+// Picking the copy itself keeps it.
 void FilePicker::CopyPicked(const std::string& picked, const lua::Ref& onSelect, const lua::Ref& onCancel) {
     try {
         const fs::path source(picked);
@@ -75,17 +92,7 @@ void FilePicker::CopyPicked(const std::string& picked, const lua::Ref& onSelect,
         if (extension == ".") extension.clear();
         const fs::path destination = engine::Application::persistentDataPath() + "/user_file" + extension;
         std::error_code ignored;
-        if (!fs::equivalent(source, destination, ignored)) {
-            fs::path part = destination;
-            part += ".part";
-            try {
-                fs::copy_file(source, part, fs::copy_options::overwrite_existing);
-                fs::rename(part, destination);
-            } catch (...) {
-                fs::remove(part, ignored);
-                throw;
-            }
-        }
+        if (!fs::equivalent(source, destination, ignored)) Copy(source, destination);
         engine::Log::Info("Picked file: " + picked);
         LuaMap::RunLuaCallbackInWorker(onSelect, destination.string(), fileName);
     } catch (const std::exception& error) {

@@ -45,7 +45,7 @@ const LuaReleaseList::Place releasePlace(LuaReleaseList::Holder::ParticleEffects
 lua::RawResult ParticleFX::Create(lua::CallContext& context) {
     luaL_checktype(context.Thread(), 1, LUA_TSTRING);
     const std::string address = context.Get<std::string>(1);
-    std::shared_ptr<content::TemplateOperation> operation = ContentSeam::Installed().LoadTemplate(address);
+    std::shared_ptr<content::TemplateOperation> operation = ContentSeam::Installed().Content().LoadTemplate(address);
     if (operation->IsDone()) {
         engine::GameObject* instance = InstanceOf(*operation);
         if (instance == nullptr) throw lua::ScriptError(CouldNotFind(address));

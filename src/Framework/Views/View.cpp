@@ -130,7 +130,7 @@ lua::RawResult View::Load(lua::CallContext& context, bool show) {
         return lua::RawResult::Yield();
     }
 
-    auto operation = OrvexGames::ContentSeam::Installed().LoadTemplate(key);
+    auto operation = OrvexGames::ContentSeam::Installed().Content().LoadTemplate(key);
     if (operation->IsDone()) {
         if (operation->Status() != content::OperationStatus::Succeeded) throw lua::ScriptError(FailedToLoad(show, key));
         preloaded.try_emplace(key, operation);

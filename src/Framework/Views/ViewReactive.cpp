@@ -124,7 +124,7 @@ lua::RawResult View::ReactiveList(lua::CallContext& context) {
         CreateList(keyField, callbacks);
         return lua::RawResult::Value(LuaMap::ToLua(this));
     }
-    auto operation = OrvexGames::ContentSeam::Installed().LoadTemplate(*path);
+    auto operation = OrvexGames::ContentSeam::Installed().Content().LoadTemplate(*path);
     if (operation->IsDone()) {
         if (operation->Status() != content::OperationStatus::Succeeded) throw lua::ScriptError(ListFailedToLoad(*path));
         preloaded.try_emplace(*path, operation);

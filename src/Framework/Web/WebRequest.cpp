@@ -64,7 +64,7 @@ std::string WebRequest::LogKey(const std::optional<std::string>& tag) const {
 
 void WebRequest::Send() {
     retry_.reset();
-    transfer_ = ContentSeam::Installed().Http().Send(
+    transfer_ = ContentSeam::Installed().Content().Http().Send(
         request_, [self = weak_from_this()](http::HttpTransfer& transfer) {
             if (const auto request = self.lock()) request->OnCompleted(transfer);
         });

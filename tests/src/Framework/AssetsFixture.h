@@ -38,22 +38,8 @@ protected:
     // Runs the chunk in a new worker.
     void InWorker(const std::string& code);
 
-    std::shared_ptr<content::TextOperation> LoadText(const std::string& key) override { return content.LoadText(key); }
-    std::shared_ptr<content::TemplateOperation> LoadTemplate(const std::string& key) override {
-        return content.LoadTemplate(key);
-    }
     content::ContentSystem& Content() override { return content; }
-    bool IsAssetProvided(std::string_view key) override { return content.HasKey(key); }
     void RegisterPendingDownload(const std::shared_ptr<content::Operation>&) override { ++registered; }
-    int TrackPendingRequest() override { return 0; }
-    void EndPendingRequest(int) override {}
-    http::HttpClient& Http() override { return http; }
-    std::shared_ptr<content::MixerOperation> LoadMixer(const std::string& key) override {
-        return content.LoadMixer(key);
-    }
-    std::shared_ptr<content::SoundListOperation> LoadSoundList(const std::string& key) override {
-        return content.LoadSoundList(key);
-    }
 
     Source source;
     testing_support::TemporaryFolder folder;

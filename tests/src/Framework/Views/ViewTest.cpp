@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "Framework/Lua/ContentSeam.h"
 #include "Framework/Lua/Reactive/ReactiveState.h"
 #include "Framework/Views/View.h"
 #include "ViewFixture.h"
 #include "platform/engine/scene/GameObject.h"
+#include "support/ShellContentSeam.h"
 
 namespace views_test {
 namespace {
@@ -18,31 +18,12 @@ using ::testing::HasSubstr;
 constexpr const char* kMain = "shell/Prefabs/Main.prefab";
 
 // The content seam over the fixture's content, counting what it hands to the loading progress.
-class CountingSeam final : public OrvexGames::ContentSeam {
+class CountingSeam final : public testing_support::ShellContentSeam {
 public:
-    explicit CountingSeam(content::ContentSystem& content) : content_(content) { Install(this); }
-    ~CountingSeam() override { Install(nullptr); }
-    std::shared_ptr<content::TextOperation> LoadText(const std::string& key) override { return content_.LoadText(key); }
-    std::shared_ptr<content::TemplateOperation> LoadTemplate(const std::string& key) override {
-        return content_.LoadTemplate(key);
-    }
-    std::shared_ptr<content::MixerOperation> LoadMixer(const std::string& key) override {
-        return content_.LoadMixer(key);
-    }
-    std::shared_ptr<content::SoundListOperation> LoadSoundList(const std::string& key) override {
-        return content_.LoadSoundList(key);
-    }
-    bool IsAssetProvided(std::string_view key) override { return content_.HasKey(key); }
-    content::ContentSystem& Content() override { return content_; }
+    using ShellContentSeam::ShellContentSeam;
     void RegisterPendingDownload(const std::shared_ptr<content::Operation>&) override { ++registered; }
-    int TrackPendingRequest() override { return 0; }
-    void EndPendingRequest(int) override {}
-    http::HttpClient& Http() override { return content_.Http(); }
 
     int registered = 0;
-
-private:
-    content::ContentSystem& content_;
 };
 
 class ViewTest : public ViewFixture {
