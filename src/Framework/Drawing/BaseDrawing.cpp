@@ -1,11 +1,13 @@
 #include "Framework/Drawing/BaseDrawing.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include "Framework/Drawing/IBrushActivation.h"
