@@ -21,6 +21,9 @@ public:
         serial_ = record_->Serial;
     }
 
+    // Whether the record held, if still the same, is one of `list`.
+    bool IsOn(const DataDependencyList& list) const { return list_ == &list; }
+
     // Reads the value again for `handler`, whose record this is: false when
     // the value may have changed since, and nothing is recorded then.
     bool Reread(const std::shared_ptr<ValidateHandler>& handler) {
