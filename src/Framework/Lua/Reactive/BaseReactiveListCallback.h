@@ -65,6 +65,8 @@ public:
 
         // Updates the entry, after the list when the list is queued too; a key
         // that changed is left to the list, which has recorded the key field.
+        // While the list's read of the key field holds, the key is the one
+        // the list matched.
         void Validate() override {
             if (owner_ == nullptr) return;
             if (owner_->IsInList()) {
@@ -72,7 +74,9 @@ public:
                 return;
             }
             const RunScope run(*owner_);
-            if (owner_->ExtractKey(*Rs, true) == std::string_view(Key)) owner_->UpdateItem(Rs, Entry, Index);
+            if (keyRead_.Holds() || owner_->ExtractKey(*Rs, true) == std::string_view(Key)) {
+                owner_->UpdateItem(Rs, Entry, Index);
+            }
         }
 
       private:
