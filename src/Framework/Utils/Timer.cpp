@@ -15,9 +15,6 @@ namespace {
 // Tasks hold script functions and owners.
 const LuaReleaseList::Place releasePlace(LuaReleaseList::Holder::Timers, &Timer::Close);
 
-// How many states ahead of it the update walk fetches.
-constexpr std::size_t kPrefetchDistance = 8;
-
 // Runs part of a task's advance. An action's error stays with its task: it
 // is logged and the update goes on. False when it failed.
 template <class Part>
@@ -198,8 +195,6 @@ void Timer::AdvanceRunningTasks(float scaledDelta, float realDelta) {
     // meanwhile.
     int marked = 0;
     for (std::size_t i = runningStates.size(); i-- > 0;) {
-        // The states lie apart from the list: fetched ahead of the walk.
-        if (i >= kPrefetchDistance) __builtin_prefetch(runningStates[i - kPrefetchDistance]);
         TimerTaskState& state = *runningStates[i];
         if (state.Running) {
             bool finished = false;
