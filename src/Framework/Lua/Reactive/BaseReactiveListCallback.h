@@ -35,7 +35,22 @@ class BaseReactiveListCallback : public ValidateHandler,
                                  public IStopTrackingNotify,
                                  public std::enable_shared_from_this<BaseReactiveListCallback<T>> {
 public:
-    using Items = std::vector<std::shared_ptr<ReactiveState>>;
+    // The items of a run, in order. Held by pointer: the source keeps them
+    // until a callback runs, so a run over unchanged items changes no
+    // reference count. Before a callback, KeepFrom shares those still to be
+    // matched, which the callback could let go of.
+    struct Items {
+        void KeepFrom(std::size_t first) {
+            if (AllKept) return;
+            for (std::size_t i = first; i < States.size(); ++i) Kept.push_back(States[i]->shared_from_this());
+            AllKept = true;
+        }
+
+        std::vector<ReactiveState*> States;
+        std::vector<std::shared_ptr<ReactiveState>> Kept;
+        // Set once Kept holds every item from the first not yet matched on.
+        bool AllKept = false;
+    };
 
     class UpdateHandler : public ValidateHandler, public std::enable_shared_from_this<UpdateHandler> {
       public:
@@ -44,12 +59,14 @@ public:
                       int index)
             : owner_(&owner),
               Rs(std::move(rs)),
+              Index(index),
               Key(std::move(key)),
-              Entry(owner.NewItem(Rs)),
-              Index(index) {}
+              Entry(owner.NewItem(Rs)) {}
 
         // Updates the entry, after the list when the list is queued too; a key
         // that changed is left to the list, which has recorded the key field.
+        // While the list's read of the key field holds, the key is the one
+        // the list matched.
         void Validate() override {
             if (owner_ == nullptr) return;
             if (owner_->IsInList()) {
@@ -57,7 +74,9 @@ public:
                 return;
             }
             const RunScope run(*owner_);
-            if (owner_->ExtractKey(*Rs, true) == std::string_view(Key)) owner_->UpdateItem(Rs, Entry, Index);
+            if (keyRead_.Holds() || owner_->ExtractKey(*Rs, true) == std::string_view(Key)) {
+                owner_->UpdateItem(Rs, Entry, Index);
+            }
         }
 
       private:
@@ -72,9 +91,9 @@ public:
         BaseReactiveListCallback* owner_;
 
       public:
-        std::shared_ptr<ReactiveState> Rs;
-        std::string Key;
-        T Entry;
+        // From here to keyRead_, what the list run reads of every handler: one
+        // cache line, so matching an unchanged item costs one miss here.
+        alignas(64) std::shared_ptr<ReactiveState> Rs;
         // The item's 0-based place in the filtered source.
         int Index;
 
@@ -83,6 +102,10 @@ public:
         std::uint64_t seenInRun_ = 0;
         // The list's read of the key field of Rs.
         DataDependencyLink keyRead_;
+
+      public:
+        std::string Key;
+        T Entry;
     };
 
     class RerrangeCallback : public ValidateHandler {
@@ -115,24 +138,24 @@ public:
         Items items;
         GetItems(items);
         if (stopped_) return;
-        const int count = static_cast<int>(items.size());
+        const int count = static_cast<int>(items.States.size());
         const std::uint64_t run = ++runs_;
         // Each item is first looked for at the place behind the one the item
         // before it had, so a list that kept its order, or moved a block of
         // it, matches its items without a key lookup.
         const std::vector<UpdateHandler*> previous = latestHandlers_;
         std::size_t guess = 0;
-        latestItems_.resize(items.size());
-        latestHandlers_.resize(items.size(), nullptr);
+        latestItems_.resize(items.States.size());
+        latestHandlers_.resize(items.States.size(), nullptr);
         std::size_t seen = 0;
         bool changed = false;
         const auto& tracking = ReactiveState::TrackingManager.CurrentlyTracking;
         for (int i = 0; i < count && !stopped_; ++i) {
-            std::shared_ptr<ReactiveState>& item = items[i];
+            ReactiveState* item = items.States[i];
             UpdateHandler* handler = guess < previous.size() ? previous[guess] : nullptr;
             // The guess has this very item, whose key field is unchanged since
             // the guess was matched to it: the key is the guess's.
-            if (handler == nullptr || handler->Rs != item || !handler->keyRead_.Reread(tracking)) {
+            if (handler == nullptr || handler->Rs.get() != item || !handler->keyRead_.Reread(tracking)) {
                 const auto [key, keyField] = ReadKey(*item, false);
                 // Taken before any callback, which may change the field.
                 DataDependencyLink keyRead;
@@ -142,7 +165,8 @@ public:
                     handler = found != existing_.end() ? found->second.get() : nullptr;
                 }
                 if (handler == nullptr) {
-                    auto made = MakeUpdateHandler(std::move(item), std::string(key), i);
+                    items.KeepFrom(i);
+                    auto made = MakeUpdateHandler(item->shared_from_this(), std::string(key), i);
                     // A callback that ran this list again: that run matched the items afresh.
                     if (runs_ != run) return;
                     handler = made.get();
@@ -161,8 +185,8 @@ public:
                 ReactiveState::TrackingManager.Invalidate(handler->shared_from_this());
                 changed = true;
             }
-            if (item && handler->Rs != item) {
-                handler->Rs = std::move(item);
+            if (handler->Rs.get() != item) {
+                handler->Rs = item->shared_from_this();
                 ReactiveState::TrackingManager.Invalidate(handler->shared_from_this());
             }
             if (handler->seenInRun_ != run) {
@@ -203,7 +227,9 @@ protected:
         : keyField_(std::move(keyField)),
           rearrangeValidationHandler_(std::make_shared<RerrangeCallback>(*this)) {}
 
-    // Fills `toList` with the current items, in order.
+    // Fills `toList` with the current items, in order; with every item kept
+    // when what holds them could go by the end of the call, or a callback ran
+    // after they were read.
     virtual void GetItems(Items& toList) = 0;
     virtual T NewItem(const std::shared_ptr<ReactiveState>& rs) = 0;
     virtual void UpdateItem(const std::shared_ptr<ReactiveState>& rs, const T& entry, int index) = 0;

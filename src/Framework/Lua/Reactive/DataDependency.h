@@ -10,8 +10,9 @@
 namespace Reactive {
 
 // One recorded read: the reader and its generation at the time. Records come
-// from a free pool and go back to it; the pool never shrinks.
-class DataDependency : public DoubleLinkNode<DataDependency> {
+// from a free pool and go back to it; the pool never shrinks. One cache line
+// each: a list run renews thousands of them, and one it renews costs one miss.
+class alignas(64) DataDependency : public DoubleLinkNode<DataDependency> {
 public:
     static DataDependency* New(const std::shared_ptr<Reactive::ValidateHandler>& handler);
     void Free();
@@ -30,5 +31,7 @@ private:
 
     static DcgSingleLinkList<DataDependency> pool_;
 };
+
+static_assert(sizeof(DataDependency) == 64, "a record is one cache line");
 
 }  // namespace Reactive

@@ -21,6 +21,12 @@ public:
         serial_ = record_->Serial;
     }
 
+    // Whether the record is still that of the read, so the value is unchanged since.
+    bool Holds() const { return record_ != nullptr && record_->Serial == serial_; }
+
+    // Whether the record held, if still the same, is one of `list`.
+    bool IsOn(const DataDependencyList& list) const { return list_ == &list; }
+
     // Reads the value again for `handler`, whose record this is: false when
     // the value may have changed since, and nothing is recorded then.
     bool Reread(const std::shared_ptr<ValidateHandler>& handler) {

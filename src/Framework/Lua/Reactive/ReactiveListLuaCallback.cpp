@@ -83,7 +83,6 @@ lua::Ref ReactiveListLuaCallback::CallCallbacksHelper(const lua::Ref& view, cons
 }
 
 void ReactiveListLuaCallback::GetItems(Items& toList) {
-    toList.clear();
     lua_State* L = LuaMap::Thread();
     const lua::StackTop top(L);
     // The source stays on the stack, which keeps it for the walk.
@@ -95,14 +94,19 @@ void ReactiveListLuaCallback::GetItems(Items& toList) {
     const int source = lua_gettop(L);
     if (lua_isnil(L, source)) return;
     const bool filtered = IsTrue(filterItems_);
+    // A filter may let go of the items it passed, and a Lua table popped off
+    // the stack no longer holds them: then every item is kept.
     auto append = [&](std::shared_ptr<ReactiveState> item) {
         if (filtered && !IsTrue(LuaMap::Call(filterItems_, item))) return;
-        toList.push_back(std::move(item));
+        toList.States.push_back(item.get());
+        toList.Kept.push_back(std::move(item));
     };
     // The length is read at each step: a filter may change the source.
     if (ReactiveState* state = ReactiveState::AsReactiveState(L, source)) {
+        toList.AllKept = filtered;
         for (int i = 0; i < state->GetArrayLen(true); ++i) {
-            const ReactiveState::Entry* slot = state->RereadSlot(i + 1);
+            if (slotReads_.size() <= static_cast<std::size_t>(i)) slotReads_.resize(i + 1);
+            const ReactiveState::Entry* slot = state->RereadSlot(i + 1, slotReads_[i]);
             if (slot == nullptr || !slot->Child) {
                 if (slot != nullptr && slot->Value) {
                     slot->Value->Push(L);
@@ -111,9 +115,14 @@ void ReactiveListLuaCallback::GetItems(Items& toList) {
                 }
                 throw NotAState(L, i);
             }
-            append(slot->Child);
+            if (filtered) {
+                append(slot->Child);
+            } else {
+                toList.States.push_back(slot->Child.get());
+            }
         }
     } else if (lua_istable(L, source)) {
+        toList.AllKept = true;
         for (int i = 0; i < static_cast<int>(lua_rawlen(L, source)); ++i) {
             lua_rawgeti(L, source, i + 1);
             ReactiveState* item = ReactiveState::AsReactiveState(L, -1);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Framework/Lua/Reactive/BaseReactiveListCallback.h"
+#include "Framework/Lua/Reactive/DataDependencyLink.h"
 #include "platform/lua/Class.h"
 #include "platform/lua/Function.h"
 #include "platform/lua/Ref.h"
@@ -50,6 +51,8 @@ private:
     lua::Ref removeItem_;
     lua::Ref rearrangeItem_;
     lua::Ref filterItems_;
+    // The list's reads of the source's slots, by position.
+    std::vector<DataDependencyLink> slotReads_;
 };
 
 void DescribeLuaType(lua::Class<ReactiveListLuaCallback>& type);

@@ -151,12 +151,16 @@ lua::Ref ReactiveState::Item(int position) {
     return lua::Ref::Pop(L);
 }
 
-const ReactiveState::Entry* ReactiveState::RereadSlot(int position) {
+const ReactiveState::Entry* ReactiveState::RereadSlot(int position, DataDependencyLink& read) {
     const Key key = PositionKey(position);
     Entry* entry = Find(key);
     if (const auto& tracking = TrackingManager.CurrentlyTracking) {
         if (entry == nullptr || entry->Dependencies == nullptr) entry = &TrackNonExistent(key);
-        entry->Dependencies->AddOrRenew(tracking);
+        DataDependencyList& readers = *entry->Dependencies;
+        if (!read.IsOn(readers) || !read.Reread(tracking)) {
+            readers.AddOrRenew(tracking);
+            read.Hold(readers);
+        }
     }
     return entry;
 }

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Framework/Lua/Reactive/DataDependencyLink.h"
 #include "Framework/Lua/Reactive/DataDependencyList.h"
 #include "Framework/Lua/Reactive/DependenciesTrackingManager.h"
 #include "Framework/Lua/Reactive/ITableLikeWrapper.h"
@@ -85,9 +86,11 @@ public:
     int GetArrayLen(bool track);
     // The slot at `position`, read as a keyed list reads its items on every
     // run: recorded like Item, with the reader's record of its last run
-    // renewed in place when no other read came between. Null when there is
-    // none and nothing is tracking; valid until the state next changes.
-    const Entry* RereadSlot(int position);
+    // renewed in place when no other read came between. `read` is the
+    // reader's hold on that record, kept by the reader for the position, so
+    // renewing it skips the slot's list. Null when there is none and nothing
+    // is tracking; valid until the state next changes.
+    const Entry* RereadSlot(int position, DataDependencyLink& read);
 
     // The array operations of the reactive table functions; each queues the
     // readers of the slots whose values move.

@@ -96,7 +96,9 @@ void ReactiveState::Fill(lua_State* L, int value, int depth) {
 
     std::vector<std::string> gone;
     for (const auto& [name, entry] : TablePart) {
-        if (content->Get(name).IsNil()) gone.push_back(name);
+        content->Push(L, name);
+        if (lua_isnil(L, -1)) gone.push_back(name);
+        lua_pop(L, 1);
     }
     for (const std::string& name : gone) {
         const auto found = TablePart.find(name);

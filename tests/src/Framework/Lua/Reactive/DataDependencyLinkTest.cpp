@@ -54,7 +54,9 @@ TEST_F(DataDependencyLinkTest, OnceItsRecordIsFreedTheLinkNoLongerHolds) {
         DataDependencyLink held;
         held.Hold(*value);
         ++reader->Generation;
+        EXPECT_TRUE(held.Holds());
         change(*value, manager);
+        EXPECT_FALSE(held.Holds());
         EXPECT_FALSE(held.Reread(reader));
         value->Add(reader);
         EXPECT_FALSE(held.Reread(reader));

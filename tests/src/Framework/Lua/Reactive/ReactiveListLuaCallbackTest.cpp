@@ -218,6 +218,16 @@ TEST_F(ReactiveListTest, AListRunFromACallbackOfAnotherLeavesThatRunIntact) {
               "source, new a, new b, new c, reactive a 0 A, reactive b 1 B, reactive c 2 C, rearrange a b c");
 }
 
+// The run holds the items it read though the source that held them is collected meanwhile.
+TEST_F(ReactiveListTest, ASourceCollectedByACallbackLeavesTheRunItsItems) {
+    Run("list = reactiveList(listOptions({ new = function(item) "
+        "  if src then src = nil collectgarbage() collectgarbage() end "
+        "  note('new ' .. item.id) return { id = item.id } end }))");
+    Pass();
+    EXPECT_EQ(Run("return calls()"),
+              "source, new a, new b, new c, reactive a 0 A, reactive b 1 B, reactive c 2 C, rearrange a b c");
+}
+
 TEST_F(ReactiveListTest, StoppedItCallsNothingMoreAndRemovesNoEntry) {
     MakeList();
     Manager().StopTracking(lua::Convert<std::shared_ptr<ValidateHandler>>(LuaMap::Lua(), LuaMap::Get("list")));
