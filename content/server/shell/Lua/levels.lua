@@ -125,7 +125,8 @@ function levels.Intro()
         l("Module sample is ready")
         RunModuleMainLua("sample")
         l("Back in the intro")
-        runInWorker(levels.ColouringPage)
+        -- The intro shows for a second, then the colouring page is coloured.
+        Timer.Wait(1, function() runInWorker(levels.ColouringPage) end)
     end)
 end
 
