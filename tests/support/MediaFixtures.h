@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -15,6 +16,17 @@ inline std::string ReadMediaFixture(const std::string& name) {
     std::ostringstream bytes;
     bytes << file.rdbuf();
     return bytes.str();
+}
+
+// The PNG fixture with another size written into its header (the decoder does not check
+// the header's checksum), so that only the size tells it apart.
+inline std::string PngClaimingSize(std::uint32_t width, std::uint32_t height) {
+    std::string png = ReadMediaFixture("red-over-blue.png");
+    for (int i = 0; i < 4; ++i) {
+        png[16 + i] = static_cast<char>(width >> (24 - 8 * i));
+        png[20 + i] = static_cast<char>(height >> (24 - 8 * i));
+    }
+    return png;
 }
 
 }  // namespace testing_support

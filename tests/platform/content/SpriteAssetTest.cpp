@@ -12,18 +12,9 @@ namespace content {
 namespace {
 
 using ::testing::StartsWith;
+using testing_support::PngClaimingSize;
 using testing_support::ReadMediaFixture;
 
-// The PNG fixture with another size in its header (the decoder does not check the
-// header's checksum).
-std::string PngClaimingSize(std::uint32_t width, std::uint32_t height) {
-    std::string png = ReadMediaFixture("red-over-blue.png");
-    for (int i = 0; i < 4; ++i) {
-        png[16 + i] = static_cast<char>(width >> (24 - 8 * i));
-        png[20 + i] = static_cast<char>(height >> (24 - 8 * i));
-    }
-    return png;
-}
 
 TEST(SpriteAssetTest, AnImageIsASpriteOfTheWholeImagePivotedAtItsCentre) {
     for (const char* file : {"red-over-blue.png", "red-over-blue.jpg"}) {

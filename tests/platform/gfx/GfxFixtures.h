@@ -7,6 +7,7 @@
 
 namespace gfx_test {
 
+using testing_support::PngClaimingSize;
 using testing_support::ReadMediaFixture;
 
 struct Rgba {

@@ -16,16 +16,6 @@ using gfx::ImageCodec;
 constexpr Rgba kRed{255, 0, 0, 255};
 constexpr Rgba kBlue{0, 0, 255, 255};
 
-// The PNG fixture with another size written into its header (the decoder does not check
-// the header's checksum), so that only the size tells it apart.
-std::string PngClaimingSize(std::uint32_t width, std::uint32_t height) {
-    std::string png = ReadMediaFixture("red-over-blue.png");
-    for (int i = 0; i < 4; ++i) {
-        png[16 + i] = static_cast<char>(width >> (24 - 8 * i));
-        png[20 + i] = static_cast<char>(height >> (24 - 8 * i));
-    }
-    return png;
-}
 
 TEST(GfxImageCodec, FilesDecodeWithTheirRowsWhereTheyAre) {
     const struct {

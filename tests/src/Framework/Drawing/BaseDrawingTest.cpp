@@ -19,6 +19,7 @@
 #include "platform/engine/scene/RectTransform.h"
 #include "platform/gfx/ImageCodec.h"
 #include "support/LogCapture.h"
+#include "support/MediaFixtures.h"
 #include "support/StubMediaDownloader.h"
 #include "support/TemporaryFolder.h"
 
@@ -290,17 +291,15 @@ TEST_F(BaseDrawingLoadTest, APathOutsideTheApplicationsFoldersIsLoggedAndNothing
 
 // Files are read without a download; the image's size is checked before it is decoded.
 TEST_F(BaseDrawingLoadTest, ALoadedFileBecomesTheBackgroundUnlessItsImageIsTooLargeOrMissing) {
-    std::string png = gfx::ImageCodec::EncodePng(*ColoringBookScene::Solid(engine::Color::green(), 2));
-    const std::string fits = data.Write("fits.png", png);
-    png[18] = '\x7f';  // the header's width: 2 becomes 32,514 pixels
-    const std::string huge = data.Write("huge.png", png);
+    const std::string fits = data.Write("fits.png", testing_support::ReadMediaFixture("red-over-blue.png"));
+    const std::string huge = data.Write("huge.png", testing_support::PngClaimingSize(20000, 16));
     canvas.Load(huge);
     canvas.Load("file://" + fits);
     canvas.Load((data.Path() / "missing.png").string());
     EXPECT_TRUE(canvas.batches().empty());
     scene.Frame();
     ASSERT_EQ(canvas.batches().size(), 1u);
-    EXPECT_EQ(canvas.backgroundTexture()->width(), 2);
+    EXPECT_EQ(canvas.backgroundTexture()->width(), 16);
     EXPECT_TRUE(downloads.requested.empty());
     EXPECT_TRUE(log.Entries().empty());
 }
