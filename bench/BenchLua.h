@@ -16,4 +16,11 @@ inline lua::Ref Compile(const std::string& code) {
     return lua::Ref::Pop(L);
 }
 
+// Runs a chunk on the shell's state for its effect.
+inline void Run(const std::string& code, const std::string& chunk = "bench") {
+    lua_State* L = OrvexGames::LuaMap::Lua();
+    lua::Compile(L, code, chunk);
+    lua::ProtectedCall(L, 0, 0);
+}
+
 }  // namespace bench_support

@@ -1,6 +1,7 @@
 // "InstantiatePrefab" of a preloaded template of 50 objects, called from Lua and released
 // with "ReleasePrefab", against instantiating the same template through the content
 // system from C++ and releasing the instance (target: at most 1.3 times).
+#include "BenchLua.h"
 #include "BenchSupport.h"
 #include "ViewsBench.h"
 
@@ -32,9 +33,7 @@ void BM_InstantiatePrefabFromLua(benchmark::State& state) {
     auto world = World();
     testing_support::ShellContentSeam seam(world.Content());
     lua_State* L = LuaMap::Lua();
-    lua::Compile(L, "PreloadPrefabs('prefab') return function() ReleasePrefab(InstantiatePrefab('prefab')) end", "bench");
-    lua::ProtectedCall(L, 0, 1);
-    const lua::Ref call = lua::Ref::Pop(L);
+    const lua::Ref call = bench_support::Compile("PreloadPrefabs('prefab') return function() ReleasePrefab(InstantiatePrefab('prefab')) end");
     for (auto _ : state) {
         call.Push(L);
         lua::ProtectedCall(L, 0, 0);

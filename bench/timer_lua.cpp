@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "BenchLua.h"
 #include "Framework/Lua/LuaMap.h"
 #include "Framework/Utils/Timer.h"
 #include "Framework/Utils/TimerTask.h"
@@ -26,17 +27,12 @@ constexpr int kTasks = 1000;
 
 double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-void RunChunk(const std::string& code, const std::string& chunk) {
-    lua::Compile(LuaMap::Lua(), code, chunk);
-    lua::ProtectedCall(LuaMap::Lua(), 0, 0);
-}
-
 // The content's workers, as the shell runs them at start.
 void RunWorkersScript() {
     std::ifstream file(std::string(NATIVE_SHELL_SOURCE_DIR) + "/content/builtin/boot/workers.lua");
     std::ostringstream text;
     text << file.rdbuf();
-    RunChunk(text.str(), "boot/workers");
+    bench_support::Run(text.str(), "boot/workers");
 }
 
 void BM_TimerLuaOnFrame(benchmark::State& state) {
@@ -46,7 +42,7 @@ void BM_TimerLuaOnFrame(benchmark::State& state) {
     RunWorkersScript();
     LuaMap::RegisterType<Timer>("Timer");
     LuaMap::RegisterType<TimerTask>("TimerTask");
-    RunChunk(
+    bench_support::Run(
         "steps = 0 function step() steps = steps + 1 end\n"
         "for i = 1, " +
             std::to_string(kTasks) + " do Timer.OnFrame(step) end",

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchLua.h"
 #include "BenchSupport.h"
 #include "ViewsBench.h"
 #include "Framework/Graphics/UrlImage.h"
@@ -36,11 +37,6 @@ std::string Template() {
 
 std::string UrlOf(int i, char set) { return "https://media.example/" + std::string(1, set) + std::to_string(i) + ".png"; }
 
-void Run(const std::string& code) {
-    lua::Compile(LuaMap::Lua(), code, "bench");
-    lua::ProtectedCall(LuaMap::Lua(), 0, 0);
-}
-
 // A shown gallery of 100 URL images as the global "view", with two URLs per image cached.
 class Setup {
 public:
@@ -57,7 +53,7 @@ public:
             }
             images.push_back(view->transform()->Find("I" + std::to_string(i))->GetComponent<UrlImage>());
         }
-        Run("readies = 0 names, a, b = {}, {}, {}\n"
+        bench_support::Run("readies = 0 names, a, b = {}, {}, {}\n"
             "for i = 1, " + std::to_string(kImages) + " do\n"
             "  names[i] = 'I' .. i a[i] = 'https://media.example/a' .. i .. '.png' b[i] = 'https://media.example/b' .. i .. '.png'\n"
             "  view(names[i], function() readies = readies + 1 end)\n"
@@ -74,12 +70,9 @@ private:
 void BM_BindCachedUrlImages(benchmark::State& state) {
     Setup setup;
     lua_State* L = LuaMap::Lua();
-    lua::Compile(L,
-                 "local flip = false return function() flip = not flip local urls = flip and b or a "
-                 "for i = 1, " + std::to_string(kImages) + " do view(names[i], urls[i]) end end",
-                 "bench");
-    lua::ProtectedCall(L, 0, 1);
-    const lua::Ref bind = lua::Ref::Pop(L);
+    const lua::Ref bind =
+        bench_support::Compile("local flip = false return function() flip = not flip local urls = flip and b or a "
+                               "for i = 1, " + std::to_string(kImages) + " do view(names[i], urls[i]) end end");
     for (auto _ : state) {
         bind.Push(L);
         lua::ProtectedCall(L, 0, 0);

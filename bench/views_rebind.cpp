@@ -1,6 +1,7 @@
 // A binding re-run of a 50-control view (a view:Reactive function binding every
 // control, run again by the validation pass after its data changed) against the
 // same 50 binding calls made directly (target: at most 1.2 times).
+#include "BenchLua.h"
 #include "BenchSupport.h"
 #include "ViewsBench.h"
 
@@ -28,11 +29,6 @@ std::string Template() {
     return text + "]}";
 }
 
-void Run(const std::string& code) {
-    lua::Compile(LuaMap::Lua(), code, "bench");
-    lua::ProtectedCall(LuaMap::Lua(), 0, 0);
-}
-
 // A shown view of 50 texts as the global "view", and the data "data" it binds.
 class Setup {
 public:
@@ -40,7 +36,7 @@ public:
         lua_State* L = LuaMap::Lua();
         LuaMap::ToLua(View::Instantiate(world_.Loaded("screen"), "screen", false)).Push(L);
         lua_setglobal(L, "view");
-        Run("data = reactiveState({ text = 'a' })\n"
+        bench_support::Run("data = reactiveState({ text = 'a' })\n"
             "function bindAll(v) local text = data.text for i = 1, " +
             std::to_string(kControls) + " do v(names[i], text) end end\n");
     }
@@ -50,18 +46,17 @@ private:
 };
 
 void Names() {
-    Run("names = {} for i = 1, " + std::to_string(kControls) + " do names[i] = 'C' .. i end");
+    bench_support::Run("names = {} for i = 1, " + std::to_string(kControls) + " do names[i] = 'C' .. i end");
 }
 
 void BM_ReactiveRebind(benchmark::State& state) {
     Setup setup;
     Names();
-    Run("view:Reactive(bindAll)");
+    bench_support::Run("view:Reactive(bindAll)");
     Reactive::ReactiveState::TrackingManager.Validate();
     lua_State* L = LuaMap::Lua();
-    lua::Compile(L, "local flip = false return function() flip = not flip data.text = flip and 'b' or 'a' end", "bench");
-    lua::ProtectedCall(L, 0, 1);
-    const lua::Ref change = lua::Ref::Pop(L);
+    const lua::Ref change =
+        bench_support::Compile("local flip = false return function() flip = not flip data.text = flip and 'b' or 'a' end");
     for (auto _ : state) {
         change.Push(L);
         lua::ProtectedCall(L, 0, 0);
@@ -73,12 +68,9 @@ void BM_DirectBinding(benchmark::State& state) {
     Setup setup;
     Names();
     lua_State* L = LuaMap::Lua();
-    lua::Compile(L,
-                 "local flip = false return function() flip = not flip local text = flip and 'b' or 'a' "
-                 "for i = 1, " + std::to_string(kControls) + " do view(names[i], text) end end",
-                 "bench");
-    lua::ProtectedCall(L, 0, 1);
-    const lua::Ref bind = lua::Ref::Pop(L);
+    const lua::Ref bind =
+        bench_support::Compile("local flip = false return function() flip = not flip local text = flip and 'b' or 'a' "
+                               "for i = 1, " + std::to_string(kControls) + " do view(names[i], text) end end");
     for (auto _ : state) {
         bind.Push(L);
         lua::ProtectedCall(L, 0, 0);

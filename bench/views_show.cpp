@@ -3,6 +3,7 @@
 // control within 1.3 times between the sizes, the small view shown ten times
 // per iteration), and the binding call view("Title", "Hi") against a no-op
 // host function taking the same arguments (target: at most 3 times).
+#include "BenchLua.h"
 #include "BenchSupport.h"
 #include "ViewsBench.h"
 
@@ -73,9 +74,8 @@ void RunLoop(benchmark::State& state, const std::string& call) {
     lua::Ref view = LuaMap::ToLua(View::Instantiate(world.Loaded("small"), "small", false));
     view.Push(L);
     lua_setglobal(L, "view");
-    lua::Compile(L, "return function() for i = 1, " + std::to_string(kLoopCalls) + " do " + call + " end end", "bench");
-    lua::ProtectedCall(L, 0, 1);
-    const lua::Ref loop = lua::Ref::Pop(L);
+    const lua::Ref loop =
+        bench_support::Compile("return function() for i = 1, " + std::to_string(kLoopCalls) + " do " + call + " end end");
     for (auto _ : state) {
         loop.Push(L);
         lua::ProtectedCall(L, 0, 0);
