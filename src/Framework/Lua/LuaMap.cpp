@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "Framework/Lua/BoundedJson.h"
 #include "Framework/Lua/LuaReleaseList.h"
 #include "platform/engine/frame/Log.h"
 #include "platform/engine/resources/Texture.h"
@@ -38,16 +39,9 @@ bool LooksLikeJson(std::string_view text) {
 // The indented JSON of the text; none when it is no JSON or nests deeper
 // than a table may, which the dump could not follow.
 std::optional<std::string> IndentedJson(std::string_view text) {
-    using Json = nlohmann::ordered_json;
-    bool tooDeep = false;
-    const auto refuseTooDeep = [&tooDeep](int depth, Json::parse_event_t event, Json&) {
-        const bool opens = event == Json::parse_event_t::array_start || event == Json::parse_event_t::object_start;
-        tooDeep = tooDeep || (opens && depth >= lua::kMaxTableDepth);
-        return !tooDeep;
-    };
-    const Json json = Json::parse(text, refuseTooDeep, false);
-    if (tooDeep || json.is_discarded()) return std::nullopt;
-    return json.dump(2);
+    const auto json = ParseBoundedJson(text);
+    if (!json) return std::nullopt;
+    return json->dump(2);
 }
 
 // The indented dump of a table. Tables reached more than once through values

@@ -2,7 +2,7 @@
 
 #include <lua.hpp>
 
-#include "Framework/Web/BoundedJson.h"
+#include "Framework/Lua/BoundedJson.h"
 #include "platform/lua/Limits.h"
 
 namespace OrvexGames {

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "Framework/Lua/LuaMap.h"
-#include "Framework/Web/BoundedJson.h"
+#include "Framework/Lua/BoundedJson.h"
 #include "platform/lua/Limits.h"
 #include "platform/lua/StackTop.h"
 

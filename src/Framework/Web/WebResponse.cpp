@@ -1,7 +1,7 @@
 #include "Framework/Web/WebResponse.h"
 
 #include "Framework/Lua/LuaMap.h"
-#include "Framework/Web/BoundedJson.h"
+#include "Framework/Lua/BoundedJson.h"
 #include "Framework/Web/LuaJsonReader.h"
 #include "Framework/Web/SecretRedaction.h"
 #include "platform/engine/frame/Log.h"

@@ -1,4 +1,4 @@
-#include "Framework/Web/BoundedJson.h"
+#include "Framework/Lua/BoundedJson.h"
 
 #include "platform/lua/Limits.h"
 
