@@ -104,17 +104,21 @@ bool BaseDrawing::PointerOnCanvas(engine::Vector2& position) const {
 }
 
 void BaseDrawing::Update() {
-    if (!current_ || !IsDrawable() || IsPointerOverUi()) return;
+    if (!current_ || !IsDrawable()) return;
+    const bool pressed = engine::Input::GetMouseButtonDown(0);
+    const bool held = !pressed && engine::Input::GetMouseButton(0);
+    // With no press and no stroke there is nothing to do: the UI is not asked.
+    if (!pressed && !dragging_) return;
+    if (IsPointerOverUi()) return;
     engine::Vector2 position;
     if (!PointerOnCanvas(position)) return;
-    if (engine::Input::GetMouseButtonDown(0)) {
+    if (pressed) {
         Press(position);
-    } else if (engine::Input::GetMouseButton(0)) {
-        if (!dragging_) return;
+    } else if (held) {
         if (currentMouseEvents_ != nullptr) currentMouseEvents_->MouseDrag(position);
         lastMousePos_ = Plot(lastMousePos_, position);
         UploadMesh();
-    } else if (dragging_) {
+    } else {
         if (currentMouseEvents_ != nullptr) currentMouseEvents_->MouseUp(position);
         UploadMesh();
         dragging_ = false;
