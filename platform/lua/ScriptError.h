@@ -54,4 +54,17 @@ private:
     std::optional<int> column_;
 };
 
+// Runs `body`; a host error it throws reaches the script as a script error of
+// the same text, for host code whose failures are the script's own.
+template <class F>
+auto AsScriptError(F&& body) {
+    try {
+        return body();
+    } catch (const ScriptError&) {
+        throw;
+    } catch (const std::exception& error) {
+        throw ScriptError(error.what());
+    }
+}
+
 }  // namespace lua

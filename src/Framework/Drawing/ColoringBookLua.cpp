@@ -33,16 +33,7 @@ using engine::Vector3;
 using OrvexGames::LuaMap;
 
 // What the canvas refuses reaches scripts as their own error.
-template <class F>
-auto AsScriptError(F&& body) {
-    try {
-        return body();
-    } catch (const lua::ScriptError&) {
-        throw;
-    } catch (const std::exception& error) {
-        throw lua::ScriptError(error.what());
-    }
-}
+using lua::AsScriptError;
 
 // The script functions waiting for a screenshot; the state's close lets them go.
 std::vector<std::weak_ptr<lua::Ref>>& PendingScreenshotFunctions() {

@@ -1,6 +1,5 @@
 #include "Framework/Drawing/ScreenshotRequest.h"
 
-#include <exception>
 #include <string>
 
 #include "Framework/EngineLua/device/ScriptFileAccess.h"
@@ -17,11 +16,7 @@ void DescribeLuaType(lua::Class<ScreenshotRequest>& type) {
         .Method("Release", [](ScreenshotRequest& request) { request.Release(); })
         .Method("Save", [](const ScreenshotRequest& request, const std::string& path, int x, int y, float center) {
             const std::string target = OrvexGames::ScriptFileAccess::ToWrite(path).string();
-            try {
-                request.Save(target, x, y, center);
-            } catch (const std::exception& error) {
-                throw lua::ScriptError(error.what());
-            }
+            lua::AsScriptError([&] { request.Save(target, x, y, center); });
         });
 }
 
