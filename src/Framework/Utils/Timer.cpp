@@ -15,19 +15,16 @@ namespace {
 // Tasks hold script functions and owners.
 const LuaReleaseList::Place releasePlace(LuaReleaseList::Holder::Timers, &Timer::Close);
 
-// Runs part of a task's advance. An action's error stays with its task: it
-// is logged and the update goes on. False when it failed.
-template <class Part>
-bool Contained(Part part) {
+// Logs the error being handled. An action's error stays with its task: the
+// update goes on with the others.
+void LogTaskError() {
     try {
-        part();
-        return true;
+        throw;
     } catch (const std::exception& error) {
         engine::Log::Error(error.what());
     } catch (...) {
         engine::Log::Error("Unknown exception in a timer task");
     }
-    return false;
 }
 }  // namespace
 
@@ -193,23 +190,41 @@ void Timer::AdvanceRunningTasks(float scaledDelta, float realDelta) {
     // Nothing leaves the list during the walk: it marks the tasks it is done
     // with, and one pass drops them afterwards, unless they were started again
     // meanwhile.
-    int marked = 0;
-    for (std::size_t i = runningStates.size(); i-- > 0;) {
-        TimerTaskState& state = *runningStates[i];
-        if (state.Running) {
-            bool finished = false;
-            const bool advanced = Contained([&] { finished = state.Advance(scaledDelta, realDelta); });
-            // A failed step has counted: a task whose steps have run out finishes.
-            if (advanced ? finished : state.Running && state.IsFinished()) [[unlikely]] {
-                Contained([&] { timersTasks[i]->Finish(); });
+    bool marked = false;
+    std::size_t i = runningStates.size();
+    while (i > 0) {
+        // One handler for the whole walk, not one per task, keeps the walk
+        // tight; a failed step resumes it after its task.
+        try {
+            while (i > 0) {
+                TimerTaskState& state = *runningStates[--i];
+                if (state.Running && state.Advance(scaledDelta, realDelta)) [[unlikely]]
+                    FinishRunningTask(i);
+                marked |= MarkIfDone(state);
             }
-        }
-        if (!state.Running && state.shouldDestroy) {
-            state.removalMarked = true;
-            ++marked;
+        } catch (...) {
+            LogTaskError();
+            // The failed step has counted: a task whose steps have run out finishes.
+            TimerTaskState& state = *runningStates[i];
+            if (state.Running && state.IsFinished()) FinishRunningTask(i);
+            marked |= MarkIfDone(state);
         }
     }
-    if (marked > 0) DropMarkedTasks();
+    if (marked) DropMarkedTasks();
+}
+
+void Timer::FinishRunningTask(std::size_t index) {
+    try {
+        timersTasks[index]->Finish();
+    } catch (...) {
+        LogTaskError();
+    }
+}
+
+bool Timer::MarkIfDone(TimerTaskState& state) {
+    if (state.Running || !state.shouldDestroy) return false;
+    state.removalMarked = true;
+    return true;
 }
 
 void Timer::DropMarkedTasks() {

@@ -85,6 +85,10 @@ private:
     static void Append(std::shared_ptr<TimerTask> task);
     static void StartWaitingTasks();
     static void AdvanceRunningTasks(float scaledDelta, float realDelta);
+    // Completion and stop of the running list's entry, its errors logged.
+    static void FinishRunningTask(std::size_t index);
+    // Marks a stopped task that is done with for removal; true when marked.
+    static bool MarkIfDone(TimerTaskState& state);
     // Takes the tasks the walk marked out of the running list, unless they
     // were started again meanwhile.
     static void DropMarkedTasks();
