@@ -268,7 +268,7 @@ private:
                 const char* text = lua_tolstring(L, -1, &length);
                 lua_pop(L, 1);
                 const auto& tracking = ReactiveState::TrackingManager.CurrentlyTracking;
-                if (!disableTracking && tracking) field.Dependencies->AddOrRenew(tracking);
+                if (!disableTracking && tracking) field.Dependencies->Add(tracking);
                 return {std::string_view(text, length), field.Dependencies};
             }
             lua_pop(L, 1);

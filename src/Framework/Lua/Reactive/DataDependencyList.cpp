@@ -34,9 +34,11 @@ void DataDependencyList::Free() {
 void DataDependencyList::ScheduleSweep(int liveRecords) { sweepAt_ = std::max(kSweepInterval, liveRecords + 1); }
 
 void DataDependencyList::Add(const std::shared_ptr<ValidateHandler>& handler) {
-    // A handler reading one value over and over in one run is recorded once.
-    if (const DataDependency* last = Tail();
-        last != nullptr && last->ValidateHandler == handler && last->Generation == handler->Generation) {
+    // The handler's record is still the last, so nothing else read the value
+    // since: renewed in place, the record stands for this read too. A handler
+    // that reads the same values on every run keeps one record for each.
+    if (DataDependency* last = Tail(); last != nullptr && last->ValidateHandler == handler) {
+        last->Generation = handler->Generation;
         return;
     }
     // Sweeping on every 20th add would walk a list of many live readers over and over.
@@ -46,14 +48,6 @@ void DataDependencyList::Add(const std::shared_ptr<ValidateHandler>& handler) {
         ScheduleSweep(Count());
     }
     Push(DataDependency::New(handler));
-}
-
-void DataDependencyList::AddOrRenew(const std::shared_ptr<ValidateHandler>& handler) {
-    if (DataDependency* last = Tail(); last != nullptr && last->ValidateHandler == handler) {
-        last->Generation = handler->Generation;
-        return;
-    }
-    Add(handler);
 }
 
 void DataDependencyList::GarbageCollect() {

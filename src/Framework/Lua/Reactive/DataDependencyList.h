@@ -18,13 +18,9 @@ public:
     // Frees the records, then returns the list to the pool.
     void Free();
 
-    // Records one read by the running handler.
+    // Records one read by the running handler. While the handler's record
+    // from an earlier read is the last, that record is renewed instead.
     void Add(const std::shared_ptr<ValidateHandler>& handler);
-    // The same for a handler that reads the same values on every run, as a
-    // keyed list reads its items: when its record from an earlier run is still
-    // the last, nothing else read the value since, and that record is renewed
-    // in place rather than a new one added, so the list keeps one record.
-    void AddOrRenew(const std::shared_ptr<ValidateHandler>& handler);
     // Removes and frees the stale records.
     void GarbageCollect();
     // Queues the live readers and empties the list: a reader hears of the next

@@ -158,7 +158,7 @@ const ReactiveState::Entry* ReactiveState::RereadSlot(int position, DataDependen
         if (entry == nullptr || entry->Dependencies == nullptr) entry = &TrackNonExistent(key);
         DataDependencyList& readers = *entry->Dependencies;
         if (!read.IsOn(readers) || !read.Reread(tracking)) {
-            readers.AddOrRenew(tracking);
+            readers.Add(tracking);
             read.Hold(readers);
         }
     }

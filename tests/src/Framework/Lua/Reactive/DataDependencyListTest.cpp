@@ -38,47 +38,47 @@ TEST_F(DataDependencyListTest, FreedRecordsAndListsAreReused) {
     other->Free();
 }
 
-TEST_F(DataDependencyListTest, OneHandlerReadingAValueOverAndOverInOneRunIsRecordedOnce) {
-    auto handler = std::make_shared<TestHandler>();
-    list->Add(handler);
-    list->Add(handler);
-    EXPECT_EQ(list->Count(), 1);
-    ++handler->Generation;  // its next run
-    list->Add(handler);
-    EXPECT_EQ(list->Count(), 2);
-    EXPECT_FALSE(list->Head()->IsLive());
-    EXPECT_TRUE(list->Tail()->IsLive());
-}
-
-TEST_F(DataDependencyListTest, ARereadRenewsTheReadersLastRecordUnlessAnotherReadCameBetween) {
+TEST_F(DataDependencyListTest, AReadRenewsTheReadersLastRecordUnlessAnotherReadCameBetween) {
     auto reader = std::make_shared<TestHandler>();
     auto other = std::make_shared<TestHandler>();
+    list->Add(reader);
+    list->Add(reader);  // again in the same run
+    EXPECT_EQ(list->Count(), 1);
     for (int run = 0; run < 30; ++run) {
         ++reader->Generation;
-        list->AddOrRenew(reader);
+        list->Add(reader);
     }
     EXPECT_EQ(list->Count(), 1);
     EXPECT_TRUE(list->Head()->IsLive());
     list->Add(other);
     ++reader->Generation;
-    list->AddOrRenew(reader);
+    list->Add(reader);
     EXPECT_EQ(list->Count(), 3);
     EXPECT_FALSE(list->Head()->IsLive());
     EXPECT_EQ(list->Tail()->ValidateHandler, reader);
     EXPECT_TRUE(list->Tail()->IsLive());
 }
 
-TEST_F(DataDependencyListTest, TheTwentiethAddSweepsTheStaleRecordsBeforeAppending) {
-    auto handler = std::make_shared<TestHandler>();
-    for (int run = 1; run <= 19; ++run) {
-        ++handler->Generation;
-        list->Add(handler);
+// Two readers taking turns: each read comes after the other's, so each adds a record.
+class TakingTurns {
+public:
+    void Read(DataDependencyList& list, int run) {
+        auto& reader = run % 2 == 0 ? first : second;
+        ++reader->Generation;
+        list.Add(reader);
     }
+    std::shared_ptr<TestHandler> first = std::make_shared<TestHandler>();
+    std::shared_ptr<TestHandler> second = std::make_shared<TestHandler>();
+};
+
+TEST_F(DataDependencyListTest, TheTwentiethAddSweepsTheStaleRecordsBeforeAppending) {
+    TakingTurns readers;
+    for (int run = 1; run <= 19; ++run) readers.Read(*list, run);
     EXPECT_EQ(list->Count(), 19);
-    ++handler->Generation;
-    list->Add(handler);
-    EXPECT_EQ(list->Count(), 1);
+    readers.Read(*list, 20);
+    EXPECT_EQ(list->Count(), 2);
     EXPECT_TRUE(list->Head()->IsLive());
+    EXPECT_TRUE(list->Tail()->IsLive());
     EXPECT_EQ(list->iterations, 0);
 }
 
@@ -88,15 +88,12 @@ TEST_F(DataDependencyListTest, AValueReadOverAndOverButNeverWrittenStaysBounded)
         reader = std::make_shared<TestHandler>();
         list->Add(reader);
     }
-    auto busy = std::make_shared<TestHandler>();
-    for (int run = 0; run < 1000; ++run) {
-        ++busy->Generation;
-        list->Add(busy);
-    }
-    EXPECT_LE(list->Count(), 2 * 51 + 20);
+    TakingTurns busy;
+    for (int run = 0; run < 1000; ++run) busy.Read(*list, run);
+    EXPECT_LE(list->Count(), 2 * 52 + 20);
     int live = 0;
     for (const DataDependency* record = list->Head(); record != nullptr; record = record->Next()) live += record->IsLive();
-    EXPECT_EQ(live, 51);
+    EXPECT_EQ(live, 52);
 }
 
 TEST_F(DataDependencyListTest, InvalidationQueuesTheLiveReadersOldestFirstAndEmptiesTheList) {
